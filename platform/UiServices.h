@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The answers of the Yes/No/Cancel box.
+enum class TMsgAnswer { Yes, No, Cancel };
+
+// Everything the editor asks of a person at the screen, and the desktop
+// services it uses, behind one interface: the Qt form shows real dialogs, the
+// scripted fake in the tests answers from a script. Paths and messages are
+// UTF-8.
+class TUiServices {
+public:
+    virtual ~TUiServices() = default;
+
+    // The open dialog ("Javascript Source File", *.js); the chosen path, or
+    // nothing when cancelled. A typed name of a missing file is accepted.
+    virtual std::optional<std::string> OpenFileName() = 0;
+    // The save dialog; "js" is appended to a name typed without an extension,
+    // an existing file is replaced without asking.
+    virtual std::optional<std::string> SaveFileName() = 0;
+    // A warning box with "&Yes" (the default), "&No" and "Cancel"; Escape and
+    // closing the box answer Cancel.
+    virtual TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) = 0;
+    // The error box.
+    virtual void ShowError(const std::string& Message) = 0;
+    // Plain text on the clipboard.
+    virtual void SetClipboardText(std::u16string_view Text) = 0;
+    // Opens an http, https or mailto address with the desktop's handler;
+    // anything else is refused. False when nothing was opened.
+    virtual bool OpenAddress(const std::string& Address) = 0;
+};
