@@ -13,7 +13,8 @@ std::string CutKey(std::string_view Key) {
 }
 
 void AppendColorBytes(std::string& Out, TColor Color) {
-    for (int Shift = 0; Shift < 32; Shift += 8) Out.push_back(static_cast<char>((Color >> Shift) & 0xFF));
+    for (int Shift = 0; Shift < 32; Shift += 8)
+        Out.push_back(static_cast<char>((Color >> Shift) & 0xFF));
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ TColor TColorRule::ColorOf(std::string_view ColorText) const {
 
 void TColorRule::CompileBegEnd(const TStrings& Lines) {
     ClearKeyTable();
-    const std::size_t Count = std::min({Lines.size(), FKeyTable.size(), std::size_t{KeyTableCapacity}});
+    const std::size_t Count =
+        std::min({Lines.size(), FKeyTable.size(), std::size_t{KeyTableCapacity}});
     for (std::size_t i = 0; i < Count; ++i) {
         const std::string_view Line = Lines[i];
         const auto First = Line.find(';');
@@ -95,14 +97,15 @@ void TColorRule::CompileBegEnd(const TStrings& Lines) {
         TKeyTableEntry& Entry = FKeyTable[i];
         Entry.BeginKey = CutKey(Line.substr(0, First));
         Entry.EndKey = CutKey(Rest.substr(0, Second));
-        Entry.Color =
-            ColorOf(Second == std::string_view::npos ? std::string_view{} : Rest.substr(Second + 1));
+        Entry.Color = ColorOf(Second == std::string_view::npos ? std::string_view{}
+                                                               : Rest.substr(Second + 1));
     }
 }
 
 void TColorRule::CompileLineEnd(const TStrings& Lines) {
     ClearKeyTable();
-    const std::size_t Count = std::min({Lines.size(), FKeyTable.size(), std::size_t{KeyTableCapacity}});
+    const std::size_t Count =
+        std::min({Lines.size(), FKeyTable.size(), std::size_t{KeyTableCapacity}});
     for (std::size_t i = 0; i < Count; ++i) {
         const std::string_view Line = Lines[i];
         std::string_view Key = Line;

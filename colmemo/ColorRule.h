@@ -16,7 +16,7 @@ class TOwnerMemo;
 // One colour rule of the highlighting memo: what to colour, in which colour,
 // with which priority.
 class TColorRule : public TPersistent {
-public:
+  public:
     static constexpr int KeyTableCapacity = 40;
 
     // A rule created for a TDrawRules takes the collection's memo as its owner.
@@ -76,7 +76,7 @@ public:
     // The scanner's upper-cased copy of the scanned text; reused, only grows.
     std::string& UpperText() { return FUpperText; }
 
-private:
+  private:
     void CompileBegEnd(const TStrings& Lines);
     void CompileLineEnd(const TStrings& Lines);
     void CompileKeywords(const TStrings& Lines);

@@ -10,7 +10,7 @@ class TOwnerMemo;
 
 // The memo's ordered collection of colour rules; collection order is scan order.
 class TDrawRules : public TPersistent {
-public:
+  public:
     explicit TDrawRules(TOwnerMemo* OwnerMemo = nullptr) : FOwnerMemo(OwnerMemo) {}
 
     std::string ClassName() const override { return "TDrawRules"; }
@@ -21,7 +21,9 @@ public:
     void Clear() { FItems.clear(); }
     int Count() const { return static_cast<int>(FItems.size()); }
     TColorRule& operator[](int Index) { return *FItems[static_cast<std::size_t>(Index)]; }
-    const TColorRule& operator[](int Index) const { return *FItems[static_cast<std::size_t>(Index)]; }
+    const TColorRule& operator[](int Index) const {
+        return *FItems[static_cast<std::size_t>(Index)];
+    }
 
     // Called at the start of every paint pass. Compiles every rule when due;
     // the flag is set again after a pass that compiled something, so with any
@@ -31,7 +33,7 @@ public:
     bool NeedsCompile() const { return FNeedsCompile; }
     TOwnerMemo* OwnerMemo() const { return FOwnerMemo; }
 
-private:
+  private:
     TOwnerMemo* FOwnerMemo;
     bool FNeedsCompile = true;
     std::vector<std::unique_ptr<TColorRule>> FItems;

@@ -10,13 +10,17 @@
 // the end is written, reused by later passes and never removed while the list
 // lives.
 class TKeyDescrList {
-public:
-    explicit TKeyDescrList(int Capacity = 0) { Records.reserve(static_cast<std::size_t>(Capacity)); }
+  public:
+    explicit TKeyDescrList(int Capacity = 0) {
+        Records.reserve(static_cast<std::size_t>(Capacity));
+    }
 
     int Count() const { return static_cast<int>(Records.size()); }
     int Capacity() const { return static_cast<int>(Records.capacity()); }
     TKeyDescr& operator[](int Index) { return Records[static_cast<std::size_t>(Index)]; }
-    const TKeyDescr& operator[](int Index) const { return Records[static_cast<std::size_t>(Index)]; }
+    const TKeyDescr& operator[](int Index) const {
+        return Records[static_cast<std::size_t>(Index)];
+    }
 
     // Appends a free record and returns its index.
     int Add() {
@@ -36,6 +40,6 @@ public:
         for (TKeyDescr& r : Records) r.StartPos = MaxInt;
     }
 
-private:
+  private:
     std::vector<TKeyDescr> Records;
 };

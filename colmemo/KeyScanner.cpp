@@ -25,7 +25,7 @@ TColor ColorFromBytes(std::string_view Bytes) {
 
 // One call of ScanKeys: the rule, the scanned text and the slot to write next.
 class TKeyScan {
-public:
+  public:
     TKeyScan(TColorRule& Rule, int Index, std::string_view Text, std::int32_t TextPos,
              TKeyDescrList& List)
         : Rule(Rule),
@@ -37,15 +37,23 @@ public:
 
     int Run() {
         switch (Rule.KeyDrawingType()) {
-            case dtKeyShow: ScanKeywords(); break;
-            case dtEventDraw: ScanEventKeys(); break;
-            case dtBeginEnd: ScanBeginEnd(); break;
-            case dtBeginLineEnd: ScanLineEnd(); break;
+            case dtKeyShow:
+                ScanKeywords();
+                break;
+            case dtEventDraw:
+                ScanEventKeys();
+                break;
+            case dtBeginEnd:
+                ScanBeginEnd();
+                break;
+            case dtBeginLineEnd:
+                ScanLineEnd();
+                break;
         }
         return Next;
     }
 
-private:
+  private:
     // Writes a key into the next slot; offsets are relative to the scanned text.
     void WriteKey(std::int32_t Start, std::int32_t End, TColor Color, std::uint8_t ZOrder,
                   bool IsKeyword) {
@@ -119,8 +127,9 @@ private:
         TKeyTableEntry* Best = nullptr;
         for (std::size_t i = 0; i < Entries; ++i) {
             TKeyTableEntry& Entry = Rule.KeyTable()[i];
-            const bool Stale = Entry.FoundAt == TKeyTableEntry::Unsearched ||
-                               (Entry.FoundAt >= 0 && static_cast<std::size_t>(Entry.FoundAt) < From);
+            const bool Stale =
+                Entry.FoundAt == TKeyTableEntry::Unsearched ||
+                (Entry.FoundAt >= 0 && static_cast<std::size_t>(Entry.FoundAt) < From);
             if (Stale) {
                 const auto Found = Text.find(Entry.BeginKey, From);
                 Entry.FoundAt = Found == std::string_view::npos ? TKeyTableEntry::NotFound
@@ -165,8 +174,8 @@ private:
             if (Break == std::string_view::npos) Break = Text.size();
             // A rule assigned from a begin/end rule still holds end keys until its
             // next compile; their length must not carry the key past the text.
-            const auto End = std::min(
-                static_cast<std::int32_t>(Break + Entry->EndKey.size()) - 1, LastChar);
+            const auto End =
+                std::min(static_cast<std::int32_t>(Break + Entry->EndKey.size()) - 1, LastChar);
             WriteKey(static_cast<std::int32_t>(Begin), End, Entry->Color, Rule.ZOrder(), false);
             p = Break + 1;
             if (p > Text.size()) return;

@@ -8,7 +8,7 @@
 
 // What the rules and the key scanner reach of the memo that owns them.
 class TOwnerMemo {
-public:
+  public:
     virtual ~TOwnerMemo() = default;
 
     // Lowest start and highest end of the keys written in the current pass.

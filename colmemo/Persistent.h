@@ -6,20 +6,20 @@
 // Raised when a value cannot be converted or assigned; carries the message
 // the user sees.
 class EConvertError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Base of the objects that can be copied from one another with Assign.
 class TPersistent {
-public:
+  public:
     virtual ~TPersistent() = default;
     virtual std::string ClassName() const = 0;
 
     // Copies Source into this object; the base accepts nothing.
     virtual void Assign(const TPersistent* Source) { AssignError(Source); }
 
-protected:
+  protected:
     [[noreturn]] void AssignError(const TPersistent* Source) const {
         const std::string from = Source ? Source->ClassName() : "nil";
         throw EConvertError("Cannot assign a " + from + " to a " + ClassName());

@@ -24,9 +24,9 @@ void LoadJSEditorRules(TDrawRules& Rules) {
     AddRule(Rules, dtBeginEnd, 1, false, false, clFuchsia).KeyBegEndLst() = {"\";\""};
     AddRule(Rules, dtBeginLineEnd, 2, false, false, clGreen).KeyLineEndLst() = {"//"};
     AddRule(Rules, dtKeyShow, 0, true, false, clNavy).Keywords() = {
-        "anchor",   "button",   "checkbox", "date",   "document", "frame",  "form",   "hidden",
-        "history",  "link",     "location", "math",   "navigator", "password", "radio", "reset",
-        "select",   "string",   "submit",   "reset",  "window",   "text",   "textarea"};
+        "anchor",  "button", "checkbox", "date",  "document",  "frame",    "form",    "hidden",
+        "history", "link",   "location", "math",  "navigator", "password", "radio",   "reset",
+        "select",  "string", "submit",   "reset", "window",    "text",     "textarea"};
     AddRule(Rules, dtBeginEnd, 3, false, false, clGreen).KeyBegEndLst() = {"/*;*/"};
     AddRule(Rules, dtKeyShow, 0, false, true, clPurple).Keywords() = {"{", "}", "(", ")", "[", "]"};
 }

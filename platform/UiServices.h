@@ -12,7 +12,7 @@ enum class TMsgAnswer { Yes, No, Cancel };
 // scripted fake in the tests answers from a script. Paths and messages are
 // UTF-8.
 class TUiServices {
-public:
+  public:
     virtual ~TUiServices() = default;
 
     // The open dialog ("Javascript Source File", *.js); the chosen path, or

@@ -10,7 +10,9 @@ namespace {
 struct ColorCase {
     std::string Text;
     TColor Expected;
-    friend void PrintTo(const ColorCase& Case, std::ostream* Out) { *Out << '"' << Case.Text << '"'; }
+    friend void PrintTo(const ColorCase& Case, std::ostream* Out) {
+        *Out << '"' << Case.Text << '"';
+    }
 };
 
 class StrToKeyColorTest : public testing::TestWithParam<ColorCase> {};
