@@ -23,5 +23,8 @@ constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
-// The window background system colour.
+// System colours: the text area's background and its text.
 constexpr TColor clWindow = 0x80000005;
+constexpr TColor clWindowText = 0x80000008;
+
+constexpr bool IsSystemColor(TColor Color) { return (Color & 0x80000000u) != 0; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The scanner reads one byte per text position: code units up to 0xFF stand
+// for themselves, anything above (and a stray zero, which would end the
+// scanned text) for one stand-in byte that is a word character and matches no
+// ASCII key.
+constexpr char ScanStandIn = '\x80';
+
+inline char ScanByte(char16_t C) {
+    return (C == 0 || C > 0xFF) ? ScanStandIn : static_cast<char>(static_cast<unsigned char>(C));
+}
+
+// Out := the scan bytes of Text; Out's storage is reused.
+inline void ToScanBytes(std::u16string_view Text, std::string& Out) {
+    Out.resize(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) Out[i] = ScanByte(Text[i]);
+}
