@@ -1,0 +1,29 @@
+#include "FindNext.h"
+
+#include <algorithm>
+
+#include "PosFrom.h"
+
+std::optional<std::int32_t> FindNextStep(std::int32_t FindPos, std::u16string_view Text,
+                                         std::u16string_view S) {
+    if (S.empty()) return std::nullopt;
+    return PosFrom(FindPos + 1, Text, S);
+}
+
+namespace {
+char16_t LowerAscii(char16_t C) {
+    return (C >= u'A' && C <= u'Z') ? static_cast<char16_t>(C - u'A' + u'a') : C;
+}
+}  // namespace
+
+bool SameTextIgnoringAsciiCase(std::u16string_view A, std::u16string_view B) {
+    return std::ranges::equal(A, B, {}, LowerAscii, LowerAscii);
+}
+
+bool AddToFindHistory(std::vector<std::u16string>& History, std::u16string_view S,
+                      const TTextEquality& SameText) {
+    const bool Known =
+        std::ranges::any_of(History, [&](const std::u16string& Item) { return SameText(Item, S); });
+    if (!Known) History.emplace_back(S);
+    return !Known;
+}
