@@ -333,7 +333,8 @@ const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {
     }
     View.Length = FMemo->LineLength(View.Start);
     View.Y = FMemo->PosFromChar(View.Start).Y;
-    View.Visible = View.Y < FClip.Bottom && View.Y + FLineHeight > FClip.Top;
+    // A negative y stands for a line above the view.
+    View.Visible = View.Y >= 0 && View.Y < FClip.Bottom && View.Y + FLineHeight > FClip.Top;
     View.FirstVisible = std::numeric_limits<std::int32_t>::min();
     View.LastVisible = std::numeric_limits<std::int32_t>::max();
     if (View.Visible && View.Length > LongLine) {

@@ -1,0 +1,61 @@
+#include "QtCanvas.h"
+
+#include <QFontMetricsF>
+#include <QString>
+
+namespace {
+
+QString ToQString(std::u16string_view Text) {
+    return QString(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size()));
+}
+
+QPalette::ColorRole SystemColorRole(TColor Color) {
+    switch (Color & 0xFF) {
+        case 0x05: return QPalette::Base;             // window background
+        case 0x08: return QPalette::Text;             // window text
+        case 0x0D: return QPalette::Highlight;        // highlight
+        case 0x0E: return QPalette::HighlightedText;  // highlighted text
+        case 0x0F: return QPalette::Button;           // button face
+        case 0x12: return QPalette::ButtonText;       // button text
+        default: return QPalette::WindowText;
+    }
+}
+
+}  // namespace
+
+QColor ToQColor(TColor Color, const QPalette& Palette) {
+    if (IsSystemColor(Color)) return Palette.color(SystemColorRole(Color));
+    return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
+                  static_cast<int>((Color >> 16) & 0xFF));
+}
+
+TQtCanvas::TQtCanvas(QPainter& Painter, const QFont& Font, const QPalette& Palette,
+                     TMetrics Metrics, QRectF Clip, std::function<void()> DrawCaret)
+    : FPainter(Painter),
+      FFont(Font),
+      FPalette(Palette),
+      FMetrics(Metrics),
+      FClip(Clip),
+      FDrawCaret(std::move(DrawCaret)) {}
+
+void TQtCanvas::ShowCaret() {
+    if (FDrawCaret) FDrawCaret();
+}
+
+double TQtCanvas::TextWidth(std::u16string_view Text) const {
+    return QFontMetricsF(FFont).horizontalAdvance(ToQString(Text));
+}
+
+void TQtCanvas::TextOut(TPointF Point, std::u16string_view Text) {
+    const QString String = ToQString(Text);
+    const QRectF Cell(Point.X, Point.Y, QFontMetricsF(FFont).horizontalAdvance(String),
+                      FMetrics.LineHeight);
+    FPainter.fillRect(Cell, ToQColor(FBrushColor, FPalette));
+    FPainter.setFont(FFont);
+    FPainter.setPen(ToQColor(FFontColor, FPalette));
+    FPainter.drawText(QPointF(Point.X, Point.Y + FMetrics.Ascent), String);
+}
+
+TRectF TQtCanvas::ClipRect() const {
+    return {FClip.left(), FClip.top(), FClip.right(), FClip.bottom()};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QRectF>
+#include <functional>
+
+#include "Canvas.h"
+
+// Resolves a colour for Qt: system colours come from the widget's palette.
+QColor ToQColor(TColor Color, const QPalette& Palette);
+
+// The canvas of a paint event: draws on the viewport with the text area's
+// font, at the block layout's own coordinates, so coloured text lands exactly
+// on the control's glyphs.
+class TQtCanvas : public TCanvas {
+public:
+    struct TMetrics {
+        double LineHeight = 0;  // the height of one laid-out line of text
+        double Ascent = 0;      // from a line's top to its baseline
+    };
+
+    TQtCanvas(QPainter& Painter, const QFont& Font, const QPalette& Palette, TMetrics Metrics,
+              QRectF Clip, std::function<void()> DrawCaret);
+
+    void HideCaret() override {}
+    void ShowCaret() override;
+    TColor FontColor() const override { return FFontColor; }
+    void SetFontColor(TColor Color) override { FFontColor = Color; }
+    TColor BrushColor() const override { return FBrushColor; }
+    void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+    bool FontUnderline() const override { return FFont.underline(); }
+    void SetFontUnderline(bool Underline) override { FFont.setUnderline(Underline); }
+    double LineHeight() const override { return FMetrics.LineHeight; }
+    double TextWidth(std::u16string_view Text) const override;
+    void TextOut(TPointF Point, std::u16string_view Text) override;
+    TRectF ClipRect() const override;
+
+private:
+    QPainter& FPainter;
+    QFont FFont;
+    QPalette FPalette;
+    TMetrics FMetrics;
+    QRectF FClip;
+    std::function<void()> FDrawCaret;
+    TColor FFontColor = clWindowText;
+    TColor FBrushColor = clWindow;
+};
