@@ -45,7 +45,8 @@ class TEditControl {
     virtual std::u16string GetTextStr() const = 0;
     // Lines.Get: line Line without its break; empty for no such line.
     virtual std::u16string GetLine(std::int32_t Line) const = 0;
-    // Lines.Count: an empty text has no lines.
+    // Lines.Count: an empty text has no lines; a text ending in a break ends with
+    // an empty line.
     virtual std::int32_t LineCount() const = 0;
     // GetTextLen: the length of the whole text.
     virtual std::int32_t GetTextLen() const = 0;
@@ -76,12 +77,14 @@ class TEditControl {
 
     // EM_LINEFROMCHAR: the line holding Pos.
     virtual std::int32_t LineFromChar(std::int32_t Pos) const = 0;
-    // EM_LINEINDEX: the position of the line's first character; -1 for no such line.
+    // EM_LINEINDEX: the position of the line's first character; -1 for no such
+    // line. Line 0 exists also in an empty text (it starts at 0).
     virtual std::int32_t LineIndex(std::int32_t Line) const = 0;
     // EM_LINELENGTH: the length of the line holding Pos, break excluded.
     virtual std::int32_t LineLength(std::int32_t Pos) const = 0;
     // EM_POSFROMCHAR: client coordinates of the character's cell (top left);
-    // Y is negative above the view and for a position past the end.
+    // Y is negative above the view, and both are negative for a position at or
+    // past the end of the text (there is no character there).
     virtual TPointF PosFromChar(std::int32_t Pos) const = 0;
     // EM_CHARFROMPOS: the character nearest to a client point, and its line.
     virtual TCharFromPos CharFromPos(TPointF Point) const = 0;

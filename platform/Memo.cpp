@@ -1,0 +1,342 @@
+#include "Memo.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t ParagraphSeparator = u'\u2029';
+// The edit control's tab stops when none are set: 32 quarters of a character.
+constexpr int DefaultTabQuarters = 32;
+
+// Qt's form of contract text: every CR LF, lone CR and lone LF becomes one '\n'
+// (QTextCursor would make two blocks of a CR LF).
+QString QtText(std::u16string_view Text) {
+    QString Out;
+    Out.reserve(static_cast<qsizetype>(Text.size()));
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] == u'\r') {
+            Out += QChar(u'\n');
+            if (I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
+        } else {
+            Out += QChar(Text[I]);
+        }
+    }
+    return Out;
+}
+
+// The contract's form of Qt text whose blocks are separated by Separator.
+std::u16string ContractText(const QString& Text, char16_t Separator) {
+    std::u16string Out;
+    Out.reserve(static_cast<std::size_t>(Text.size()));
+    for (const QChar C : Text) {
+        if (C.unicode() == Separator) {
+            Out += u"\r\n";
+        } else {
+            Out += C.unicode();
+        }
+    }
+    return Out;
+}
+
+std::u16string ToU16(const QString& Text) { return Text.toStdU16String(); }
+
+// Runs a body with the change notification held back.
+class TChangeHold {
+  public:
+    explicit TChangeHold(bool& Flag) : Flag(Flag), Before(Flag) { Flag = true; }
+    ~TChangeHold() { Flag = Before; }
+    TChangeHold(const TChangeHold&) = delete;
+    TChangeHold& operator=(const TChangeHold&) = delete;
+
+  private:
+    bool& Flag;
+    bool Before;
+};
+
+}  // namespace
+
+TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnTextChanged);
+}
+
+// --- text ------------------------------------------------------------------
+
+std::u16string TMemo::GetTextStr() const {
+    return ContractText(document()->toRawText(), ParagraphSeparator);
+}
+
+std::u16string TMemo::GetLine(std::int32_t Line) const {
+    const QTextBlock Block = document()->findBlockByNumber(Line);
+    return Block.isValid() ? ToU16(Block.text()) : std::u16string();
+}
+
+std::int32_t TMemo::LineCount() const { return document()->isEmpty() ? 0 : blockCount(); }
+
+std::int32_t TMemo::GetTextLen() const {
+    // characterCount holds one separator per block, the last one included.
+    return document()->characterCount() - 1 + blockCount() - 1;
+}
+
+std::u16string TMemo::GetTextRange(std::int32_t Start, std::int32_t Count) const {
+    const std::int32_t From = ClampPos(Start);
+    const std::int32_t To = ClampPos(std::int64_t{From} + std::max(Count, 0));
+    std::u16string Out;
+    Out.reserve(static_cast<std::size_t>(To - From));
+    int BlockNumber = BlockNumberAt(From);
+    std::size_t Skip = static_cast<std::size_t>(From - LineStart(BlockNumber));
+    for (QTextBlock Block = document()->findBlockByNumber(BlockNumber);
+         Block.isValid() && Out.size() < static_cast<std::size_t>(To - From);
+         Block = Block.next()) {
+        std::u16string Line = ToU16(Block.text());
+        if (Block.next().isValid()) Line += u"\r\n";
+        const std::size_t Want = static_cast<std::size_t>(To - From) - Out.size();
+        Out.append(Line, std::min(Skip, Line.size()), Want);
+        Skip = 0;
+    }
+    return Out;
+}
+
+void TMemo::LoadText(std::u16string_view Text) {
+    const QString NewText = QtText(Text);
+    QString OldText = document()->toRawText();
+    OldText.replace(QChar(ParagraphSeparator), QChar(u'\n'));
+    const bool Replace = NewText != OldText;
+    if (Replace) {
+        TChangeHold Hold(ChangeSuppressed);
+        setPlainText(NewText);
+    }
+    document()->setModified(false);
+    if (Replace) Change();
+}
+
+void TMemo::Clear() {
+    {
+        TChangeHold Hold(ChangeSuppressed);
+        clear();
+    }
+    document()->setModified(false);
+}
+
+// --- selection ---------------------------------------------------------------
+
+std::int32_t TMemo::SelStart() const { return PosOfQt(textCursor().selectionStart()); }
+
+void TMemo::SetSelStart(std::int32_t Pos) {
+    // Only SelLength scrolls the caret into view; keep the view where it is.
+    const int Horizontal = horizontalScrollBar()->value();
+    const int Vertical = verticalScrollBar()->value();
+    QTextCursor Cursor = textCursor();
+    Cursor.setPosition(QtPosOf(Pos));
+    setTextCursor(Cursor);
+    horizontalScrollBar()->setValue(Horizontal);
+    verticalScrollBar()->setValue(Vertical);
+}
+
+std::int32_t TMemo::SelLength() const {
+    const QTextCursor Cursor = textCursor();
+    return PosOfQt(Cursor.selectionEnd()) - PosOfQt(Cursor.selectionStart());
+}
+
+void TMemo::SetSelLength(std::int32_t Count) {
+    const std::int32_t Start = SelStart();
+    const std::int32_t End = ClampPos(std::int64_t{Start} + Count);
+    QTextCursor Cursor = textCursor();
+    Cursor.setPosition(QtPosOf(Start));
+    Cursor.setPosition(QtPosOf(End), QTextCursor::KeepAnchor);
+    setTextCursor(Cursor);
+    ensureCursorVisible();
+}
+
+std::u16string TMemo::SelText() const {
+    return ContractText(textCursor().selectedText(), ParagraphSeparator);
+}
+
+void TMemo::SetSelText(std::u16string_view Text) {
+    {
+        // One notification for the whole replacement, even when it changed nothing.
+        TChangeHold Hold(ChangeSuppressed);
+        QTextCursor Cursor = textCursor();
+        Cursor.insertText(QtText(Text));
+        setTextCursor(Cursor);
+    }
+    document()->setModified(true);
+    Change();
+}
+
+bool TMemo::Modified() const { return document()->isModified(); }
+
+void TMemo::SetModified(bool Value) { document()->setModified(Value); }
+
+void TMemo::SetFocus() { setFocus(); }
+
+// --- lines and positions -------------------------------------------------------
+
+std::int32_t TMemo::LineFromChar(std::int32_t Pos) const { return BlockNumberAt(ClampPos(Pos)); }
+
+std::int32_t TMemo::LineIndex(std::int32_t Line) const {
+    return Line >= 0 && Line < blockCount() ? LineStart(Line) : -1;
+}
+
+std::int32_t TMemo::LineLength(std::int32_t Pos) const {
+    return document()->findBlockByNumber(LineFromChar(Pos)).length() - 1;
+}
+
+TPointF TMemo::PosFromChar(std::int32_t Pos) const {
+    // Like the edit control: nothing for an index at or past the end of the text.
+    if (Pos < 0 || Pos >= GetTextLen()) return {-1, -1};
+    const TPlace Place = PlaceOf(Pos);
+    const QPointF Origin = LayoutOrigin(Place.Block);
+    const QTextLayout* Layout = Place.Block.layout();
+    QTextLine Line = Layout->lineForTextPosition(Place.Column);
+    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
+    const bool Above = Place.Block.blockNumber() < firstVisibleBlock().blockNumber();
+    return {Origin.x() + Line.cursorToX(Place.Column), Above ? -1.0 : Origin.y() + Line.y()};
+}
+
+TCharFromPos TMemo::CharFromPos(TPointF Point) const {
+    // The visible line under the point; a point above the view counts as on the
+    // first visible line, one below it as on the last.
+    const double Bottom = viewport()->height();
+    QTextBlock Hit = firstVisibleBlock();
+    for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
+        Hit = Block;
+        const QRectF Geometry = blockBoundingGeometry(Block).translated(contentOffset());
+        if (Point.Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
+    }
+    const QPointF Origin = LayoutOrigin(Hit);
+    const QTextLayout* Layout = Hit.layout();
+    QTextLine Line = Layout->lineAt(0);
+    for (int I = 1; I < Layout->lineCount() && Point.Y - Origin.y() >= Layout->lineAt(I).y(); ++I)
+        Line = Layout->lineAt(I);
+    const int Column = Line.xToCursor(Point.X - Origin.x(), QTextLine::CursorBetweenCharacters);
+    return {LineStart(Hit.blockNumber()) + Column, Hit.blockNumber()};
+}
+
+std::int32_t TMemo::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }
+
+TRectF TMemo::ClientRect() const {
+    const QRect Rect = viewport()->rect();
+    return {double(Rect.left()), double(Rect.top()), double(Rect.left() + Rect.width()),
+            double(Rect.top() + Rect.height())};
+}
+
+// --- settings and events ---------------------------------------------------------
+
+void TMemo::SetTabStops(int Quarters) {
+    TabQuarters = Quarters > 0 ? Quarters : DefaultTabQuarters;
+    ApplyTabStops();
+}
+
+void TMemo::SetWordBreakProc(TWordBreakProc Proc) { WordBreak = Proc; }
+
+TWordBreakProc TMemo::WordBreakProc() const { return WordBreak; }
+
+void TMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler); }
+
+void TMemo::SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
+
+void TMemo::SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
+
+void TMemo::Change() {
+    if (OnChange) OnChange();
+}
+
+void TMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    if (OnKeyDown) OnKeyDown(Key, Shift);
+}
+
+void TMemo::KeyPress(char16_t& Key) {
+    if (OnKeyPress) OnKeyPress(Key);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* Event) {
+    int Key = Event->key();
+    KeyDown(Key, Event->modifiers());
+    if (Key == 0) {
+        Event->accept();
+        return;
+    }
+    const QString Typed = Event->text();
+    if (Typed.size() == 1) {
+        const char16_t Original = Typed.front().unicode();
+        char16_t Char = Original;
+        KeyPress(Char);
+        if (Char == 0) {
+            Event->accept();
+            return;
+        }
+        if (Char != Original) {
+            insertPlainText(QString(QChar(Char)));
+            Event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(Event);
+}
+
+void TMemo::changeEvent(QEvent* Event) {
+    QPlainTextEdit::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange && TabQuarters > 0) ApplyTabStops();
+}
+
+void TMemo::OnTextChanged() {
+    if (!ChangeSuppressed) Change();
+}
+
+void TMemo::ApplyTabStops() {
+    setTabStopDistance(TabQuarters * QFontMetricsF(font()).averageCharWidth() / 4.0);
+}
+
+// --- position mapping ------------------------------------------------------------
+
+std::int32_t TMemo::ClampPos(std::int64_t Pos) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Pos, 0, GetTextLen()));
+}
+
+std::int32_t TMemo::LineStart(int BlockNumber) const {
+    return document()->findBlockByNumber(BlockNumber).position() + BlockNumber;
+}
+
+int TMemo::BlockNumberAt(std::int32_t Pos) const {
+    // The last line starting at or before Pos. Line starts grow with the line
+    // number, and the block at Qt position Pos is never before that line.
+    QTextBlock Upper = document()->findBlock(Pos);
+    if (!Upper.isValid()) Upper = document()->lastBlock();
+    int Low = 0;
+    int High = Upper.blockNumber();
+    while (Low < High) {
+        const int Middle = Low + (High - Low + 1) / 2;
+        if (LineStart(Middle) <= Pos) {
+            Low = Middle;
+        } else {
+            High = Middle - 1;
+        }
+    }
+    return Low;
+}
+
+TMemo::TPlace TMemo::PlaceOf(std::int32_t Pos) const {
+    const std::int32_t Clamped = ClampPos(Pos);
+    const int Number = BlockNumberAt(Clamped);
+    const QTextBlock Block = document()->findBlockByNumber(Number);
+    return {Block, std::min(Clamped - LineStart(Number), Block.length() - 1)};
+}
+
+int TMemo::QtPosOf(std::int32_t Pos) const {
+    const TPlace Place = PlaceOf(Pos);
+    return Place.Block.position() + Place.Column;
+}
+
+std::int32_t TMemo::PosOfQt(int QtPos) const {
+    return QtPos + document()->findBlock(QtPos).blockNumber();
+}
+
+QPointF TMemo::LayoutOrigin(const QTextBlock& Block) const {
+    // blockBoundingGeometry also lays the block out when it was not yet.
+    const QRectF Geometry = blockBoundingGeometry(Block).translated(contentOffset());
+    return Geometry.topLeft() + Block.layout()->position();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <functional>
+
+#include "EditControl.h"
+
+// A key pressed in the text area: its Qt key code and the modifiers held. A
+// handler that sets Key to 0 swallows the key.
+using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
+// A character typed in the text area. A handler that sets Key to 0 swallows it;
+// one that changes it makes the control insert the new character instead.
+using TKeyPressEvent = std::function<void(char16_t& Key)>;
+
+// The text area: a QPlainTextEdit behind the edit-control contract.
+//
+// QPlainTextEdit keeps one separator per block where the contract counts CR LF,
+// so line b starts at the block's position + b. Both break characters of a line
+// (CR and LF) stand for the end of its block: they belong to that line, and a
+// selection edge on either of them lands at the end of the block. Every lookup
+// goes through the document's block index (findBlock, findBlockByNumber), so no
+// call walks the blocks of the whole document; geometry calls cost what the
+// visible lines cost.
+class TMemo : public QPlainTextEdit, public TEditControl {
+    Q_OBJECT
+
+  public:
+    explicit TMemo(QWidget* Parent = nullptr);
+
+    std::u16string GetTextStr() const override;
+    std::u16string GetLine(std::int32_t Line) const override;
+    std::int32_t LineCount() const override;
+    std::int32_t GetTextLen() const override;
+    std::u16string GetTextRange(std::int32_t Start, std::int32_t Count) const override;
+
+    void LoadText(std::u16string_view Text) override;
+    void Clear() override;
+
+    std::int32_t SelStart() const override;
+    void SetSelStart(std::int32_t Pos) override;
+    std::int32_t SelLength() const override;
+    void SetSelLength(std::int32_t Count) override;
+    std::u16string SelText() const override;
+    void SetSelText(std::u16string_view Text) override;
+
+    bool Modified() const override;
+    void SetModified(bool Value) override;
+    void SetFocus() override;
+
+    std::int32_t LineFromChar(std::int32_t Pos) const override;
+    std::int32_t LineIndex(std::int32_t Line) const override;
+    std::int32_t LineLength(std::int32_t Pos) const override;
+    TPointF PosFromChar(std::int32_t Pos) const override;
+    TCharFromPos CharFromPos(TPointF Point) const override;
+    std::int32_t FirstVisibleLine() const override;
+    TRectF ClientRect() const override;
+
+    void SetTabStops(int Quarters) override;
+    void SetWordBreakProc(TWordBreakProc Proc) override;
+    TWordBreakProc WordBreakProc() const override;
+
+    void SetOnChange(TNotifyEvent Handler) override;
+    void SetOnKeyDown(TKeyEvent Handler);
+    void SetOnKeyPress(TKeyPressEvent Handler);
+
+  protected:
+    // Runs after every change of the text and raises OnChange. A subclass that
+    // overrides it calls this first, then does its own work.
+    virtual void Change();
+    // Raise OnKeyDown and OnKeyPress; a subclass does its own work, then calls these.
+    virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    virtual void KeyPress(char16_t& Key);
+
+    void keyPressEvent(QKeyEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+  private:
+    struct TPlace {
+        QTextBlock Block;
+        int Column = 0;  // within the block's text; a break character gives its end
+    };
+
+    TPlace PlaceOf(std::int32_t Pos) const;
+    int QtPosOf(std::int32_t Pos) const;
+    std::int32_t PosOfQt(int QtPos) const;
+    std::int32_t LineStart(int BlockNumber) const;
+    int BlockNumberAt(std::int32_t Pos) const;
+    std::int32_t ClampPos(std::int64_t Pos) const;
+    QPointF LayoutOrigin(const QTextBlock& Block) const;
+    void ApplyTabStops();
+    void OnTextChanged();
+
+    TNotifyEvent OnChange;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TWordBreakProc WordBreak = nullptr;
+    int TabQuarters = 0;  // 0: the control's own tab stops
+    bool ChangeSuppressed = false;
+};

@@ -1,0 +1,399 @@
+#include "Memo.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The text model the contract describes, computed straight from the text.
+struct TReference {
+    std::u16string Text;
+
+    std::vector<int> LineStarts() const {
+        std::vector<int> Starts{0};
+        for (std::size_t I = 0; I < Text.size(); ++I)
+            if (Text[I] == u'\n') Starts.push_back(int(I) + 1);
+        return Starts;
+    }
+    int LineCount() const { return Text.empty() ? 0 : int(LineStarts().size()); }
+    // Both characters of a break belong to the line they end.
+    int LineOf(int Pos) const {
+        const int Clamped = std::clamp(Pos, 0, int(Text.size()));
+        return int(std::count(Text.begin(), Text.begin() + Clamped, u'\n'));
+    }
+    std::u16string Line(int Number) const {
+        const std::vector<int> Starts = LineStarts();
+        const int Start = Starts[Number];
+        const int End = Number + 1 < int(Starts.size()) ? Starts[Number + 1] - 2 : int(Text.size());
+        return Text.substr(Start, End - Start);
+    }
+};
+
+class MemoTest : public testing::Test {
+  protected:
+    MemoTest() {
+        QFont Font("Courier New");
+        Font.setPixelSize(12);
+        Memo.setFont(Font);
+        Memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+        Memo.resize(300, 200);
+        Memo.show();
+        Memo.SetOnChange([this] { ++Changes; });
+    }
+
+    // Scrolls so that Line is the first visible one.
+    void ScrollTo(int Line) { Memo.verticalScrollBar()->setValue(Line); }
+
+    TMemo Memo;
+    int Changes = 0;
+};
+
+std::u16string ManyLines(int Count) {
+    std::u16string Text;
+    for (int I = 0; I < Count; ++I) {
+        if (I > 0) Text += u"\r\n";
+        Text += u"line " + QString::number(I).toStdU16String();
+    }
+    return Text;
+}
+
+// --- the text model over texts in CR LF form ------------------------------------
+
+struct TTextCase {
+    const char* Name;
+    std::u16string Text;
+};
+
+class MemoTextModelTest : public MemoTest, public testing::WithParamInterface<TTextCase> {};
+
+void PrintTo(const TTextCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+template <typename TCase>
+std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
+    return Info.param.Name;
+}
+
+TEST_P(MemoTextModelTest, TextAndLinesMatchTheModel) {
+    const TReference Ref{GetParam().Text};
+    Memo.LoadText(Ref.Text);
+    EXPECT_EQ(Memo.GetTextStr(), Ref.Text);
+    EXPECT_EQ(Memo.GetTextLen(), int(Ref.Text.size()));
+    ASSERT_EQ(Memo.LineCount(), Ref.LineCount());
+    const std::vector<int> Starts = Ref.LineStarts();
+    for (int Line = 0; Line < int(Starts.size()); ++Line) {
+        EXPECT_EQ(Memo.GetLine(Line), Ref.Line(Line)) << "line " << Line;
+        EXPECT_EQ(Memo.LineIndex(Line), Starts[Line]) << "line " << Line;
+    }
+    EXPECT_EQ(Memo.LineIndex(int(Starts.size())), -1);
+    EXPECT_EQ(Memo.LineIndex(-1), -1);
+    EXPECT_EQ(Memo.GetLine(int(Starts.size())), u"");
+}
+
+TEST_P(MemoTextModelTest, EveryPositionMapsToItsLine) {
+    const TReference Ref{GetParam().Text};
+    Memo.LoadText(Ref.Text);
+    for (int Pos = -1; Pos <= int(Ref.Text.size()) + 1; ++Pos) {
+        const int Line = Ref.LineOf(Pos);
+        EXPECT_EQ(Memo.LineFromChar(Pos), Line) << "pos " << Pos;
+        EXPECT_EQ(Memo.LineLength(Pos), int(Ref.Line(Line).size())) << "pos " << Pos;
+    }
+}
+
+TEST_P(MemoTextModelTest, RangesAreSubstrings) {
+    const TReference Ref{GetParam().Text};
+    Memo.LoadText(Ref.Text);
+    const int Length = int(Ref.Text.size());
+    for (int Start = 0; Start <= Length + 1; ++Start)
+        for (int Count = 0; Count <= Length + 1 - Start; ++Count)
+            EXPECT_EQ(Memo.GetTextRange(Start, Count),
+                      Ref.Text.substr(std::min(Start, Length), Count))
+                << Start << "+" << Count;
+}
+
+TEST_P(MemoTextModelTest, SelectionRoundTripsOutsideBreaks) {
+    const TReference Ref{GetParam().Text};
+    Memo.LoadText(Ref.Text);
+    for (int Pos = 0; Pos <= int(Ref.Text.size()); ++Pos) {
+        if (Pos > 0 && Ref.Text[Pos - 1] == u'\r') continue;  // an LF: see below
+        Memo.SetSelStart(Pos);
+        EXPECT_EQ(Memo.SelStart(), Pos);
+        EXPECT_EQ(Memo.SelLength(), 0);
+        Memo.SetSelLength(int(Ref.Text.size()) - Pos);
+        EXPECT_EQ(Memo.SelText(), Ref.Text.substr(Pos)) << "from " << Pos;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MemoTextModelTest,
+                         testing::Values(TTextCase{"Empty", u""}, TTextCase{"OneLine", u"abc"},
+                                         TTextCase{"FinalBreak", u"abc\r\n"},
+                                         TTextCase{"OnlyABreak", u"\r\n"},
+                                         TTextCase{"TwoBreaks", u"\r\n\r\n"},
+                                         TTextCase{"EmptyLineInside", u"a\r\nbc\r\n\r\ndef"},
+                                         TTextCase{"Indented", u"\tx = 1;\r\n  y\r\nlast"}),
+                         CaseName<TTextCase>);
+
+// --- breaks ----------------------------------------------------------------------
+
+struct TBreakCase {
+    const char* Name;
+    std::u16string Loaded;
+    std::u16string Held;
+};
+
+void PrintTo(const TBreakCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class MemoLoadBreaksTest : public MemoTest, public testing::WithParamInterface<TBreakCase> {};
+
+TEST_P(MemoLoadBreaksTest, LoneBreaksBecomeCrLf) {
+    Memo.LoadText(GetParam().Loaded);
+    EXPECT_EQ(Memo.GetTextStr(), GetParam().Held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, MemoLoadBreaksTest,
+                         testing::Values(TBreakCase{"Lf", u"a\nb", u"a\r\nb"},
+                                         TBreakCase{"Cr", u"a\rb", u"a\r\nb"},
+                                         TBreakCase{"Mixed", u"a\r\n\nb\r", u"a\r\n\r\nb\r\n"},
+                                         TBreakCase{"LfThenCr", u"\n\r", u"\r\n\r\n"}),
+                         CaseName<TBreakCase>);
+
+TEST_F(MemoTest, BothBreakCharactersStandForTheLineEnd) {
+    Memo.LoadText(u"abc\r\ndef");
+    for (const int Pos : {3, 4}) {
+        Memo.SetSelStart(Pos);
+        EXPECT_EQ(Memo.SelStart(), 3) << Pos;
+        EXPECT_EQ(Memo.LineFromChar(Pos), 0) << Pos;
+    }
+    Memo.SetSelStart(0);
+    Memo.SetSelLength(4);  // ends on the LF: the break stays unselected
+    EXPECT_EQ(Memo.SelText(), u"abc");
+    Memo.SetSelLength(5);
+    EXPECT_EQ(Memo.SelText(), u"abc\r\n");
+}
+
+TEST_F(MemoTest, KeepsCharactersQtWouldChangeInPlainText) {
+    const std::u16string Text = u"a\u00a0b\r\n\u00e9\U0001F600";
+    Memo.LoadText(Text);
+    EXPECT_EQ(Memo.GetTextStr(), Text);
+    EXPECT_EQ(Memo.GetTextLen(), int(Text.size()));
+}
+
+// --- loading, clearing and the change notification -------------------------------
+
+TEST_F(MemoTest, LoadingNewTextNotifiesOnceAndLeavesItUnmodified) {
+    Memo.SetModified(true);
+    Memo.LoadText(u"one\r\ntwo");
+    EXPECT_EQ(Changes, 1);
+    EXPECT_FALSE(Memo.Modified());
+}
+
+TEST_F(MemoTest, LoadingTheSameTextChangesNothing) {
+    Memo.LoadText(u"one\r\ntwo");
+    Memo.SetSelStart(5);
+    Memo.SetModified(true);
+    Changes = 0;
+    Memo.LoadText(u"one\ntwo");  // the same text once breaks are CR LF
+    EXPECT_EQ(Changes, 0);
+    EXPECT_FALSE(Memo.Modified());
+    EXPECT_EQ(Memo.SelStart(), 5);
+}
+
+TEST_F(MemoTest, ClearEmptiesWithoutNotification) {
+    Memo.LoadText(u"one\r\ntwo");
+    Memo.SetModified(true);
+    Changes = 0;
+    Memo.Clear();
+    EXPECT_EQ(Memo.GetTextStr(), u"");
+    EXPECT_EQ(Memo.LineCount(), 0);
+    EXPECT_EQ(Changes, 0);
+    EXPECT_FALSE(Memo.Modified());
+}
+
+TEST_F(MemoTest, TypingModifiesAndNotifies) {
+    Memo.setFocus();
+    QTest::keyClicks(&Memo, "ab");
+    QTest::keyClick(&Memo, Qt::Key_Tab);
+    EXPECT_EQ(Memo.GetTextStr(), u"ab\t");
+    EXPECT_EQ(Changes, 3);
+    EXPECT_TRUE(Memo.Modified());
+}
+
+TEST_F(MemoTest, SelTextReplacesTheSelection) {
+    Memo.LoadText(u"abc\r\ndef");
+    Changes = 0;
+    Memo.SetSelStart(1);
+    Memo.SetSelLength(5);  // "bc\r\nd"
+    Memo.SetSelText(u"X\r\n\tY");
+    EXPECT_EQ(Memo.GetTextStr(), u"aX\r\n\tYef");
+    EXPECT_EQ(Memo.SelStart(), 6);
+    EXPECT_EQ(Memo.SelLength(), 0);
+    EXPECT_TRUE(Memo.Modified());
+    EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(MemoTest, SelTextInsertsAtTheCaret) {
+    Memo.LoadText(u"ab");
+    Memo.SetSelStart(1);
+    Memo.SetSelText(u"\r\n");
+    EXPECT_EQ(Memo.GetTextStr(), u"a\r\nb");
+    EXPECT_EQ(Memo.SelStart(), 3);
+    EXPECT_EQ(Memo.LineCount(), 2);
+}
+
+// --- keys ------------------------------------------------------------------------
+
+TEST_F(MemoTest, KeyPressHandlerCanSwallowOrReplaceACharacter) {
+    Memo.SetOnKeyPress([](char16_t& Key) {
+        if (Key == u'\r') Key = 0;
+        if (Key == u'a') Key = u'b';
+    });
+    Memo.setFocus();
+    QTest::keyClick(&Memo, Qt::Key_Return);
+    QTest::keyClicks(&Memo, "ax");
+    EXPECT_EQ(Memo.GetTextStr(), u"bx");
+}
+
+TEST_F(MemoTest, KeyDownHandlerSeesTheKeyFirstAndCanSwallowIt) {
+    std::vector<int> Seen;
+    Memo.SetOnKeyDown([&](int& Key, Qt::KeyboardModifiers) {
+        Seen.push_back(Key);
+        if (Key == Qt::Key_X) Key = 0;
+    });
+    Memo.SetOnKeyPress([&](char16_t& Key) { Seen.push_back(-int(Key)); });
+    Memo.setFocus();
+    QTest::keyClicks(&Memo, "yx");
+    EXPECT_EQ(Memo.GetTextStr(), u"y");
+    EXPECT_THAT(Seen, testing::ElementsAre(int(Qt::Key_Y), -int(u'y'), int(Qt::Key_X)));
+}
+
+// --- geometry --------------------------------------------------------------------
+
+TEST_F(MemoTest, PosFromCharSitsOnTheControlsOwnCursor) {
+    Memo.LoadText(u"a\tbc\r\n\r\nxyz");
+    for (int Pos = 0; Pos < Memo.GetTextLen(); ++Pos) {
+        const TPointF Point = Memo.PosFromChar(Pos);
+        QTextCursor Cursor = Memo.textCursor();
+        Cursor.setPosition(
+            Memo.document()->findBlockByNumber(Memo.LineFromChar(Pos)).position() +
+            std::min(Pos - Memo.LineIndex(Memo.LineFromChar(Pos)), Memo.LineLength(Pos)));
+        const QRect Rect = Memo.cursorRect(Cursor);
+        EXPECT_NEAR(Point.X, Rect.left(), 1.0) << "pos " << Pos;
+        EXPECT_NEAR(Point.Y, Rect.top(), 1.0) << "pos " << Pos;
+    }
+}
+
+TEST_F(MemoTest, PosFromCharOnBreaksIsTheLineEnd) {
+    Memo.LoadText(u"abc\r\nd");
+    const TPointF End = Memo.PosFromChar(3);
+    const TPointF C = Memo.PosFromChar(2);
+    EXPECT_GT(End.X, C.X);
+    EXPECT_EQ(End.Y, C.Y);
+    const TPointF Lf = Memo.PosFromChar(4);
+    EXPECT_EQ(Lf.X, End.X);
+    EXPECT_EQ(Lf.Y, End.Y);
+    EXPECT_GT(Memo.PosFromChar(5).Y, End.Y);
+}
+
+TEST_F(MemoTest, PosFromCharIsNegativeAtAndPastTheEnd) {
+    for (const std::u16string Text : {u"", u"abc", u"abc\r\n"}) {
+        Memo.LoadText(Text);
+        EXPECT_LT(Memo.PosFromChar(int(Text.size())).Y, 0);
+        EXPECT_LT(Memo.PosFromChar(int(Text.size()) + 5).Y, 0);
+        EXPECT_LT(Memo.PosFromChar(-1).Y, 0);
+    }
+}
+
+TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
+    Memo.LoadText(ManyLines(100));
+    ScrollTo(20);
+    ASSERT_EQ(Memo.FirstVisibleLine(), 20);
+    EXPECT_LT(Memo.PosFromChar(Memo.LineIndex(0)).Y, 0);
+    EXPECT_LT(Memo.PosFromChar(Memo.LineIndex(19)).Y, 0);
+    const TPointF Top = Memo.PosFromChar(Memo.LineIndex(20));
+    EXPECT_GE(Top.Y, 0);
+    EXPECT_LT(Top.Y, 10);
+    EXPECT_GT(Memo.PosFromChar(Memo.LineIndex(21)).Y, Top.Y);
+    EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
+}
+
+TEST_F(MemoTest, CharFromPosFindsTheCharacterUnderThePoint) {
+    Memo.LoadText(u"abc\r\n\r\nxyz");
+    for (const int Pos : {0, 1, 2, 5, 7, 8, 9}) {
+        const TPointF Point = Memo.PosFromChar(Pos);
+        const TCharFromPos Hit = Memo.CharFromPos({Point.X + 1, Point.Y + 2});
+        EXPECT_EQ(Hit.Pos, Pos);
+        EXPECT_EQ(Hit.Line, Memo.LineFromChar(Pos));
+    }
+    const TPointF LineEnd = Memo.PosFromChar(3);
+    EXPECT_EQ(Memo.CharFromPos({LineEnd.X + 50, LineEnd.Y + 2}).Pos, 3);
+    EXPECT_EQ(Memo.CharFromPos({-20, LineEnd.Y + 2}).Pos, 0);
+}
+
+TEST_F(MemoTest, CharFromPosOutsideTheViewTakesTheNearestVisibleLine) {
+    Memo.LoadText(ManyLines(100));
+    ScrollTo(20);
+    EXPECT_EQ(Memo.CharFromPos({0, -30}).Line, 20);
+    const TCharFromPos Below = Memo.CharFromPos({0, Memo.ClientRect().Bottom + 500});
+    EXPECT_GT(Below.Line, 20);
+    EXPECT_LT(Below.Line, 40);
+    EXPECT_EQ(Below.Pos, Memo.LineIndex(Below.Line));
+}
+
+TEST_F(MemoTest, ClientRectIsTheViewport) {
+    const TRectF Rect = Memo.ClientRect();
+    EXPECT_EQ(Rect.Left, 0);
+    EXPECT_EQ(Rect.Top, 0);
+    EXPECT_EQ(Rect.Right, Memo.viewport()->width());
+    EXPECT_EQ(Rect.Bottom, Memo.viewport()->height());
+}
+
+TEST_F(MemoTest, TabStopsAreQuartersOfTheAverageCharacter) {
+    Memo.SetTabStops(21);
+    EXPECT_DOUBLE_EQ(Memo.tabStopDistance(),
+                     21 * QFontMetricsF(Memo.font()).averageCharWidth() / 4);
+    QFont Larger = Memo.font();
+    Larger.setPixelSize(24);
+    Memo.setFont(Larger);
+    EXPECT_DOUBLE_EQ(Memo.tabStopDistance(), 21 * QFontMetricsF(Larger).averageCharWidth() / 4);
+}
+
+int WordBreakStub(const char16_t*, int Index, int, int) { return Index; }
+
+TEST_F(MemoTest, KeepsTheWordBreakProcedure) {
+    EXPECT_EQ(Memo.WordBreakProc(), nullptr);
+    Memo.SetWordBreakProc(&WordBreakStub);
+    EXPECT_EQ(Memo.WordBreakProc(), &WordBreakStub);
+}
+
+// --- a long document ---------------------------------------------------------------
+
+TEST_F(MemoTest, LongDocumentMapsItsLastLines) {
+    constexpr int Lines = 200000;
+    const std::u16string Text = ManyLines(Lines);
+    Memo.LoadText(Text);
+    ASSERT_EQ(Memo.LineCount(), Lines);
+    ASSERT_EQ(Memo.GetTextLen(), int(Text.size()));
+    const std::u16string Last = u"line 199999";
+    const int LastStart = int(Text.size() - Last.size());
+    EXPECT_EQ(Memo.LineIndex(Lines - 1), LastStart);
+    EXPECT_EQ(Memo.LineFromChar(LastStart), Lines - 1);
+    EXPECT_EQ(Memo.LineFromChar(LastStart - 1), Lines - 2);  // the LF before it
+    EXPECT_EQ(Memo.LineLength(LastStart), int(Last.size()));
+    EXPECT_EQ(Memo.GetLine(Lines - 1), Last);
+    EXPECT_EQ(Memo.GetTextRange(LastStart - 2, 6), u"\r\nline");
+    Memo.SetSelStart(LastStart + 5);
+    Memo.SetSelLength(0);  // scrolls the caret into view
+    EXPECT_EQ(Memo.SelStart(), LastStart + 5);
+    EXPECT_GT(Memo.FirstVisibleLine(), Lines - 20);
+    EXPECT_GE(Memo.PosFromChar(LastStart).Y, 0);
+    EXPECT_LT(Memo.PosFromChar(0).Y, 0);
+    const TPointF Point = Memo.PosFromChar(LastStart + 5);
+    EXPECT_EQ(Memo.CharFromPos({Point.X + 1, Point.Y + 2}).Pos, LastStart + 5);
+}
+
+}  // namespace
