@@ -32,6 +32,7 @@ class TLinePainter : public TOwnerMemo {
     // Copies the given collection into the owned one.
     void SetColorRules(const TPersistent* Rules) { FColorRules.Assign(Rules); }
     THotSpot& HotSpot() { return FHotSpot; }
+    const THotSpot& HotSpot() const { return FHotSpot; }
     // Copies the given settings into the owned ones; anything else fails.
     void SetHotSpot(const TPersistent* Source) { FHotSpot.Assign(Source); }
     int ColorLimMax() const { return FColorLimMax; }

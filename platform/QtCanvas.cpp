@@ -6,18 +6,26 @@
 namespace {
 
 QString ToQString(std::u16string_view Text) {
-    return QString(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size()));
+    return QString(reinterpret_cast<const QChar*>(Text.data()),
+                   static_cast<qsizetype>(Text.size()));
 }
 
 QPalette::ColorRole SystemColorRole(TColor Color) {
     switch (Color & 0xFF) {
-        case 0x05: return QPalette::Base;             // window background
-        case 0x08: return QPalette::Text;             // window text
-        case 0x0D: return QPalette::Highlight;        // highlight
-        case 0x0E: return QPalette::HighlightedText;  // highlighted text
-        case 0x0F: return QPalette::Button;           // button face
-        case 0x12: return QPalette::ButtonText;       // button text
-        default: return QPalette::WindowText;
+        case 0x05:
+            return QPalette::Base;  // window background
+        case 0x08:
+            return QPalette::Text;  // window text
+        case 0x0D:
+            return QPalette::Highlight;  // highlight
+        case 0x0E:
+            return QPalette::HighlightedText;  // highlighted text
+        case 0x0F:
+            return QPalette::Button;  // button face
+        case 0x12:
+            return QPalette::ButtonText;  // button text
+        default:
+            return QPalette::WindowText;
     }
 }
 
@@ -30,17 +38,8 @@ QColor ToQColor(TColor Color, const QPalette& Palette) {
 }
 
 TQtCanvas::TQtCanvas(QPainter& Painter, const QFont& Font, const QPalette& Palette,
-                     TMetrics Metrics, QRectF Clip, std::function<void()> DrawCaret)
-    : FPainter(Painter),
-      FFont(Font),
-      FPalette(Palette),
-      FMetrics(Metrics),
-      FClip(Clip),
-      FDrawCaret(std::move(DrawCaret)) {}
-
-void TQtCanvas::ShowCaret() {
-    if (FDrawCaret) FDrawCaret();
-}
+                     TMetrics Metrics, QRectF Clip)
+    : FPainter(Painter), FFont(Font), FPalette(Palette), FMetrics(Metrics), FClip(Clip) {}
 
 double TQtCanvas::TextWidth(std::u16string_view Text) const {
     return QFontMetricsF(FFont).horizontalAdvance(ToQString(Text));

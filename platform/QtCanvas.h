@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
-#include <functional>
 
 #include "Canvas.h"
 
@@ -16,17 +15,18 @@ QColor ToQColor(TColor Color, const QPalette& Palette);
 // font, at the block layout's own coordinates, so coloured text lands exactly
 // on the control's glyphs.
 class TQtCanvas : public TCanvas {
-public:
+  public:
     struct TMetrics {
         double LineHeight = 0;  // the height of one laid-out line of text
         double Ascent = 0;      // from a line's top to its baseline
     };
 
     TQtCanvas(QPainter& Painter, const QFont& Font, const QPalette& Palette, TMetrics Metrics,
-              QRectF Clip, std::function<void()> DrawCaret);
+              QRectF Clip);
 
+    // The memo draws its own caret after the pass, so there is nothing to hide.
     void HideCaret() override {}
-    void ShowCaret() override;
+    void ShowCaret() override {}
     TColor FontColor() const override { return FFontColor; }
     void SetFontColor(TColor Color) override { FFontColor = Color; }
     TColor BrushColor() const override { return FBrushColor; }
@@ -38,13 +38,12 @@ public:
     void TextOut(TPointF Point, std::u16string_view Text) override;
     TRectF ClipRect() const override;
 
-private:
+  private:
     QPainter& FPainter;
     QFont FFont;
     QPalette FPalette;
     TMetrics FMetrics;
     QRectF FClip;
-    std::function<void()> FDrawCaret;
     TColor FFontColor = clWindowText;
     TColor FBrushColor = clWindow;
 };

@@ -1,0 +1,260 @@
+#include "ColorMemo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtDebug>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// Page up, page down, end, home and the four arrows.
+bool IsCaretKey(int Key) {
+    switch (Key) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_End:
+        case Qt::Key_Home:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool NoModifiers(Qt::KeyboardModifiers Shift) { return (Shift & ~Qt::KeypadModifier) == 0; }
+
+TPointF ToPoint(const QPointF& P) { return {P.x(), P.y()}; }
+
+}  // namespace
+
+TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
+    // Qt's caret would be covered by coloured runs; the memo draws its own last.
+    setCursorWidth(0);
+    // Hot spots follow the pointer without a button held.
+    viewport()->setMouseTracking(true);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::RestartCaretBlink);
+}
+
+void TColorMemo::Change() {
+    TMemo::Change();
+    if (RedrawAlways()) {
+        DrawColors(false);
+        return;
+    }
+    // One more character on as many lines: the caret's line alone is recoloured.
+    const std::int32_t Count = LineCount();
+    const std::int32_t Length =
+        Count == 0 ? 0 : LineIndex(Count - 1) + LineLength(LineIndex(Count - 1));
+    DrawColors(Count == FLineCount && Length == FTextLength + 1);
+    FLineCount = Count;
+    FTextLength = Length;
+}
+
+void TColorMemo::DrawColors(bool CurrentLineOnly) {
+    if (CurrentLineOnly && FPending != TPending::Full) {
+        FPending = TPending::CurrentLine;
+        viewport()->update(CaretLineRect());
+        return;
+    }
+    FPending = TPending::Full;
+    viewport()->update();
+}
+
+void TColorMemo::paintEvent(QPaintEvent* Event) {
+    TMemo::paintEvent(Event);
+    const bool CurrentLineOnly =
+        FPending == TPending::CurrentLine && CaretLineRect().contains(Event->rect());
+    FPending = TPending::None;
+
+    QPainter Painter(viewport());
+    TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
+    try {
+        FPainter.DrawColors(CurrentLineOnly, *this, Canvas, PaintContext());
+    } catch (const std::exception& Error) {
+        // A drawing event failed; no error may leave a paint event.
+        if (FOnPaintError) {
+            FOnPaintError(Error.what());
+        } else {
+            qWarning("%s", Error.what());
+        }
+    }
+    DrawCaret(Painter);
+}
+
+TPaintContext TColorMemo::PaintContext() const {
+    TPaintContext Context;
+    Context.ColoringCapable = FColoringCapable;
+    Context.Enabled = isEnabled();
+    Context.Visible = isVisible();
+    Context.HasParent = parentWidget() != nullptr;
+    Context.WantTabs = !tabChangesFocus();
+    return Context;
+}
+
+TQtCanvas::TMetrics TColorMemo::LineMetrics() const {
+    const QTextBlock Block = firstVisibleBlock();
+    const QTextLayout* Layout = Block.isValid() ? Block.layout() : nullptr;
+    if (Layout && Layout->lineCount() > 0) {
+        const QTextLine Line = Layout->lineAt(0);
+        return {Line.height(), Line.ascent()};
+    }
+    const QFontMetricsF Metrics(font());
+    return {Metrics.height(), Metrics.ascent()};
+}
+
+QRectF TColorMemo::CaretRect() const {
+    const QTextCursor Cursor = textCursor();
+    const QTextBlock Block = Cursor.block();
+    const QTextLayout* Layout = Block.layout();
+    if (!Layout || Layout->lineCount() == 0) return {};
+    const int Column = Cursor.position() - Block.position();
+    QTextLine Line = Layout->lineForTextPosition(Column);
+    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
+    const QPointF Origin =
+        blockBoundingGeometry(Block).translated(contentOffset()).topLeft() + Layout->position();
+    return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
+}
+
+QRect TColorMemo::CaretLineRect() const {
+    // A pixel of slack above and below: the control rounds its own line
+    // rectangles either way.
+    const QRectF Caret = CaretRect();
+    const int Top = static_cast<int>(std::floor(Caret.top())) - 1;
+    const int Bottom = static_cast<int>(std::ceil(Caret.bottom())) + 1;
+    return QRect(0, Top, viewport()->width(), Bottom - Top);
+}
+
+void TColorMemo::DrawCaret(QPainter& Painter) const {
+    if (!FCaretOn || !hasFocus() || isReadOnly()) return;
+    Painter.fillRect(CaretRect(), palette().color(QPalette::Text));
+}
+
+void TColorMemo::RestartCaretBlink() {
+    FCaretOn = true;
+    const int Flash = QApplication::cursorFlashTime();
+    if (Flash > 0 && hasFocus()) {
+        FCaretBlink.start(Flash / 2, this);
+    } else {
+        FCaretBlink.stop();
+    }
+    viewport()->update(FCaretDrawn);
+    FCaretDrawn = CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0);
+    viewport()->update(FCaretDrawn);
+}
+
+void TColorMemo::timerEvent(QTimerEvent* Event) {
+    if (Event->timerId() != FCaretBlink.timerId()) {
+        TMemo::timerEvent(Event);
+        return;
+    }
+    FCaretOn = !FCaretOn;
+    viewport()->update(FCaretDrawn);
+}
+
+void TColorMemo::focusInEvent(QFocusEvent* Event) {
+    TMemo::focusInEvent(Event);
+    RestartCaretBlink();
+}
+
+void TColorMemo::focusOutEvent(QFocusEvent* Event) {
+    TMemo::focusOutEvent(Event);
+    FCaretBlink.stop();
+    viewport()->update(FCaretDrawn);
+}
+
+void TColorMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    // A caret key collapses the selection to its end first; the control then
+    // moves the caret from there.
+    if (SelLength() > 0 && NoModifiers(Shift) && IsCaretKey(Key)) {
+        const std::int32_t End = SelStart() + SelLength();
+        SetSelLength(0);
+        SetSelStart(End);
+        DrawColors(false);
+    }
+    TMemo::KeyDown(Key, Shift);
+}
+
+void TColorMemo::keyReleaseEvent(QKeyEvent* Event) {
+    TMemo::keyReleaseEvent(Event);
+    const Qt::KeyboardModifiers Shift = Event->modifiers() & ~Qt::ShiftModifier;
+    if (Event->key() == Qt::Key_Shift && NoModifiers(Shift)) DrawColors(false);
+    int Key = Event->key();
+    if (FOnKeyUp) FOnKeyUp(Key, Event->modifiers());
+}
+
+void TColorMemo::mousePressEvent(QMouseEvent* Event) {
+    TMemo::mousePressEvent(Event);
+    if (Event->button() == Qt::LeftButton && Event->modifiers() == Qt::NoModifier)
+        DrawColors(false);
+    if (FOnMouseDown)
+        FOnMouseDown(*this, Event->button(), Event->modifiers(), ToPoint(Event->position()));
+}
+
+void TColorMemo::mouseReleaseEvent(QMouseEvent* Event) {
+    TMemo::mouseReleaseEvent(Event);
+    const TPointF Point = ToPoint(Event->position());
+    if (Event->button() == Qt::LeftButton) DrawColors(false);
+    if (FOnMouseUp) FOnMouseUp(*this, Event->button(), Event->modifiers(), Point);
+    if (!FOverHotSpot) return;
+    const THit Hit = HotSpotAt(Point);
+    if (Hit.Over && FOnHotSpotClick) FOnHotSpotClick(*this, Hit.SRC);
+}
+
+void TColorMemo::mouseMoveEvent(QMouseEvent* Event) {
+    TMemo::mouseMoveEvent(Event);
+    const TPointF Point = ToPoint(Event->position());
+    if (HotSpot().Active) UpdateHotSpotCursor(Point);
+    if (FOnMouseMove) FOnMouseMove(*this, Event->modifiers(), Point);
+}
+
+void TColorMemo::scrollContentsBy(int Dx, int Dy) {
+    TMemo::scrollContentsBy(Dx, Dy);
+    if (Dx != 0 && FOnHScroll) FOnHScroll(*this);
+    if (Dy != 0 && FOnVScroll) FOnVScroll(*this);
+    DrawColors(false);
+}
+
+void TColorMemo::UpdateHotSpotCursor(TPointF Point) {
+    const bool Over = HotSpotAt(Point).Over;
+    if (Over == FOverHotSpot) return;
+    FOverHotSpot = Over;
+    if (Over) {
+        viewport()->setCursor(Qt::PointingHandCursor);
+    } else if (parentWidget() && parentWidget()->testAttribute(Qt::WA_SetCursor)) {
+        viewport()->setCursor(parentWidget()->cursor());
+    } else {
+        viewport()->setCursor(Qt::IBeamCursor);  // the text area's own cursor
+    }
+}
+
+// The point is over a hot spot when an end marker follows it on its line with
+// no begin marker before that; the closing marker counts, the opening one not.
+TColorMemo::THit TColorMemo::HotSpotAt(TPointF Point) const {
+    const TCharFromPos Hit = CharFromPos(Point);
+    const std::int32_t LineStart = LineIndex(Hit.Line);
+    const std::u16string Line = GetLine(Hit.Line);
+    const std::int32_t Column = Hit.Pos - LineStart;
+    if (LineStart < 0 || Column < 0 || Column > static_cast<std::int32_t>(Line.size())) return {};
+    const char16_t Begin = static_cast<unsigned char>(HotSpot().BeginChar);
+    const char16_t End = static_cast<unsigned char>(HotSpot().EndChar);
+    const std::u16string_view Right =
+        std::u16string_view(Line).substr(static_cast<std::size_t>(Column));
+    const auto EndAt = Right.find(End);
+    const auto BeginAt = Right.find(Begin);
+    if (EndAt == std::u16string_view::npos) return {};
+    if (BeginAt != std::u16string_view::npos && BeginAt < EndAt && Begin != End) return {};
+    std::u16string_view Head =
+        std::u16string_view(Line).substr(0, static_cast<std::size_t>(Column));
+    if (const auto Open = Head.rfind(Begin); Open != std::u16string_view::npos)
+        Head = Head.substr(Open + 1);
+    return {true, std::u16string(Head) + std::u16string(Right.substr(0, EndAt))};
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <functional>
+#include <string>
+
+#include "LinePainter.h"
+#include "Memo.h"
+#include "QtCanvas.h"
+
+class TColorMemo;
+
+using TMemoNotifyEvent = std::function<void(TColorMemo& Sender)>;
+using THotSpotClickEvent = std::function<void(TColorMemo& Sender, const std::u16string& SRC)>;
+using TMouseEvent = std::function<void(TColorMemo& Sender, Qt::MouseButton Button,
+                                       Qt::KeyboardModifiers Shift, TPointF Point)>;
+using TMouseMoveEvent =
+    std::function<void(TColorMemo& Sender, Qt::KeyboardModifiers Shift, TPointF Point)>;
+
+// The highlighting memo: a text area that colours its text by colour rules
+// while the user types, with hot spots that act as links.
+//
+// The control paints first; every paint event then runs the colouring pass
+// over what it painted. Triggers (a change, caret keys, clicks, scrolling)
+// request the repaint they concern: the caret's line when one character was
+// typed inside it, the whole view otherwise.
+class TColorMemo : public TMemo {
+    Q_OBJECT
+
+  public:
+    explicit TColorMemo(QWidget* Owner = nullptr);
+
+    TDrawRules& ColorRules() { return FPainter.ColorRules(); }
+    void SetColorRules(const TPersistent* Rules) { FPainter.SetColorRules(Rules); }
+    int ColorLimMax() const { return FPainter.ColorLimMax(); }
+    void SetColorLimMax(int Value) { FPainter.SetColorLimMax(Value); }
+    std::span<TKeyDescr> EventBuffer() { return FPainter.EventBuffer(); }
+    bool RedrawAlways() const { return FPainter.RedrawAlways(); }
+    void SetRedrawAlways(bool Value) { FPainter.SetRedrawAlways(Value); }
+    THotSpot& HotSpot() { return FPainter.HotSpot(); }
+    const THotSpot& HotSpot() const { return FPainter.HotSpot(); }
+    void SetHotSpot(const TPersistent* Source) { FPainter.SetHotSpot(Source); }
+
+    void SetOnDraw(TDrawEvent Handler) { FPainter.SetOnDraw(std::move(Handler)); }
+    void SetOnDrawKey(TKeyDrawEvent Handler) { FPainter.SetOnDrawKey(std::move(Handler)); }
+    void SetOnHotSpotClick(THotSpotClickEvent Handler) { FOnHotSpotClick = std::move(Handler); }
+    void SetOnVScroll(TMemoNotifyEvent Handler) { FOnVScroll = std::move(Handler); }
+    void SetOnHScroll(TMemoNotifyEvent Handler) { FOnHScroll = std::move(Handler); }
+    void SetOnKeyUp(TKeyEvent Handler) { FOnKeyUp = std::move(Handler); }
+    void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
+    void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }
+    void SetOnMouseMove(TMouseMoveEvent Handler) { FOnMouseMove = std::move(Handler); }
+
+    // Requests a colouring pass: over the caret's line, or over every fully
+    // visible line. It runs in the paint event that follows.
+    virtual void DrawColors(bool CurrentLineOnly);
+
+    std::int32_t CaretLine() const { return LineFromChar(SelStart()); }
+    std::int32_t CaretColumn() const { return SelStart() - LineIndex(CaretLine()); }
+    std::int32_t TopLine() const { return FirstVisibleLine(); }
+
+    // The memo can paint over the control on this platform.
+    bool ColoringCapable() const { return FColoringCapable; }
+    // Whether the pointer was last seen over a hot spot.
+    bool OverHotSpot() const { return FOverHotSpot; }
+
+    // Called with the message of an error raised inside a paint pass (by a
+    // drawing event); without it the error is logged.
+    void SetOnPaintError(std::function<void(const std::string&)> Handler) {
+        FOnPaintError = std::move(Handler);
+    }
+
+  protected:
+    void Change() override;
+    void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+
+    void paintEvent(QPaintEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void scrollContentsBy(int Dx, int Dy) override;
+    void timerEvent(QTimerEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+
+  private:
+    enum class TPending { None, CurrentLine, Full };
+
+    struct THit {
+        bool Over = false;
+        std::u16string SRC;
+    };
+
+    THit HotSpotAt(TPointF Point) const;
+    void UpdateHotSpotCursor(TPointF Point);
+    QRectF CaretRect() const;
+    QRect CaretLineRect() const;
+    void DrawCaret(QPainter& Painter) const;
+    TQtCanvas::TMetrics LineMetrics() const;
+    void RestartCaretBlink();
+    TPaintContext PaintContext() const;
+
+    TLinePainter FPainter;
+    bool FColoringCapable = true;
+    std::int32_t FLineCount = 0;
+    std::int32_t FTextLength = 0;
+    TPending FPending = TPending::None;
+    bool FOverHotSpot = false;
+    // The memo draws its own caret last, so that coloured text never covers it.
+    QBasicTimer FCaretBlink;
+    bool FCaretOn = true;
+    QRect FCaretDrawn;
+    std::function<void(const std::string&)> FOnPaintError;
+
+    THotSpotClickEvent FOnHotSpotClick;
+    TMemoNotifyEvent FOnVScroll;
+    TMemoNotifyEvent FOnHScroll;
+    TKeyEvent FOnKeyUp;
+    TMouseEvent FOnMouseDown;
+    TMouseEvent FOnMouseUp;
+    TMouseMoveEvent FOnMouseMove;
+};
