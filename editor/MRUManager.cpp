@@ -1,0 +1,89 @@
+#include "MRUManager.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include "RecentMenuText.h"
+
+namespace {
+
+QString FromUtf8(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+QString ItemKey(std::size_t Index) { return QStringLiteral("Item_%1").arg(Index); }
+
+// Captions show no accelerator: a "&" in a path shows as itself.
+QString WithoutAccelerator(QString Caption) { return Caption.replace(u'&', QStringLiteral("&&")); }
+QString ShownCaption(QString Text) {
+    return Text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+}  // namespace
+
+bool TMRUManager::SameTextIgnoringCase(std::string_view A, std::string_view B) {
+    return FromUtf8(A).compare(FromUtf8(B), Qt::CaseInsensitive) == 0;
+}
+
+TMRUManager::TMRUManager(QMenu& RecentMenu, TSameEntry SameEntry)
+    : Menu(&RecentMenu), List(std::move(SameEntry)) {
+    RebuildMenu();
+}
+
+void TMRUManager::Add(const std::string& Name, int UserData) {
+    List.Add(Name, UserData);
+    RebuildMenu();
+}
+
+void TMRUManager::Click(const QAction& Item) {
+    bool IsNumber = false;
+    const int Index = Item.data().toInt(&IsNumber);
+    if (!IsNumber || Index < 0 || static_cast<std::size_t>(Index) >= List.Count()) return;
+    const TRecentEntry Entry = List.Entries()[static_cast<std::size_t>(Index)];
+    if (OnClick) OnClick(Entry.Name, ShownCaption(Item.text()).toStdString(), Entry.UserData);
+}
+
+void TMRUManager::RebuildMenu() {
+    if (!Menu) return;
+    for (const QPointer<QAction>& Item : Items) {
+        if (!Item) continue;
+        Menu->removeAction(Item);
+        // Later: the item being clicked may be the one that rebuilds the menu.
+        Item->deleteLater();
+    }
+    Items.clear();
+    const std::vector<TRecentEntry>& Entries = List.Entries();
+    for (std::size_t I = 0; I < Entries.size(); ++I) {
+        const TRecentMenuText Text = RecentMenuText(Entries[I].Name);
+        QAction* Item = Menu->addAction(WithoutAccelerator(FromUtf8(Text.Caption)));
+        Item->setData(static_cast<int>(I));
+        Item->setStatusTip(FromUtf8(Text.Hint));
+        Item->setToolTip(FromUtf8(Text.Hint));
+        QObject::connect(Item, &QAction::triggered, &Connections, [this, Item] { Click(*Item); });
+        Items.emplace_back(Item);
+    }
+    const bool HasEntries = !Entries.empty();
+    Menu->setEnabled(HasEntries);
+    Menu->menuAction()->setEnabled(HasEntries);
+}
+
+void TMRUManager::SaveTo(QSettings& Settings) const {
+    Settings.remove(StoreGroup);
+    const std::vector<std::string> Values = List.StoredValues();
+    if (Values.empty()) return;
+    Settings.beginGroup(StoreGroup);
+    for (std::size_t I = 0; I < Values.size(); ++I)
+        Settings.setValue(ItemKey(I), FromUtf8(Values[I]));
+    Settings.endGroup();
+}
+
+void TMRUManager::LoadFrom(QSettings& Settings) {
+    std::vector<std::string> Stored(TRecentStrings::Capacity);
+    Settings.beginGroup(StoreGroup);
+    for (std::size_t I = 0; I < Stored.size(); ++I)
+        Stored[I] = Settings.value(ItemKey(I)).toString().toStdString();
+    Settings.endGroup();
+    List.Restore(Stored);
+    RebuildMenu();
+}

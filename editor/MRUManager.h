@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RecentStrings.h"
+
+class QAction;
+class QMenu;
+class QSettings;
+
+// The recent-file list with its mirror in a menu and its store in the
+// settings. Every change rebuilds the mirror: one item per entry, oldest
+// first, captioned and hinted from the entry, its tag (the action's data) the
+// entry's index; the menu is enabled exactly when the list has entries.
+class TMRUManager {
+  public:
+    // The entry's path, the clicked item's caption, the entry's user data.
+    using TClickMenuEvent = std::function<void(const std::string& RecentName,
+                                               const std::string& Caption, int UserData)>;
+
+    static inline const QString StoreGroup = QStringLiteral("TJSEditor.RecentMenuStore");
+
+    // Equal but for letter case, with Qt's Unicode case folding.
+    static bool SameTextIgnoringCase(std::string_view A, std::string_view B);
+
+    explicit TMRUManager(QMenu& RecentMenu, TSameEntry SameEntry = SameTextIgnoringCase);
+
+    void Add(const std::string& Name, int UserData = 0);
+    const TRecentStrings& Strings() const { return List; }
+    void SetOnClick(TClickMenuEvent Handler) { OnClick = std::move(Handler); }
+
+    // A click on Item, one of the mirror's items or a copy of one: its tag
+    // picks the entry, and OnClick is raised when there is one.
+    void Click(const QAction& Item);
+
+    // Replaces the stored list: the group removed, then Item_0 (the oldest)
+    // onwards written; an empty list leaves no group.
+    void SaveTo(QSettings& Settings) const;
+    // The list from Item_0 … Item_9 of the group, as TRecentStrings::Restore reads them.
+    void LoadFrom(QSettings& Settings);
+
+  private:
+    void RebuildMenu();
+
+    QPointer<QMenu> Menu;
+    // The mirror's items, owned by the menu.
+    std::vector<QPointer<QAction>> Items;
+    // Scope of the items' connections: none outlives the manager.
+    QObject Connections;
+    TRecentStrings List;
+    TClickMenuEvent OnClick;
+};

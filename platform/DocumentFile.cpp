@@ -1,0 +1,111 @@
+#include "DocumentFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "FileError.h"
+#include "TextCapacity.h"
+#include "TextCodec.h"
+
+namespace {
+
+constexpr const char* ZeroByteReason = "it holds a zero byte, which the editor cannot keep";
+
+std::string SystemReason(int Errno) { return std::generic_category().message(Errno); }
+
+class TFileDescriptor {
+  public:
+    explicit TFileDescriptor(int Fd) : Fd(Fd) {}
+    ~TFileDescriptor() {
+        if (Fd >= 0) ::close(Fd);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return Fd; }
+
+  private:
+    int Fd;
+};
+
+// Reads in chunks so that a zero byte or an impossible size stops the read
+// at once, whatever kind of file it is.
+std::string ReadDocumentBytes(const std::string& Path) {
+    const TFileDescriptor File(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (File.Get() < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
+    struct stat Status {};
+    if (::fstat(File.Get(), &Status) != 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
+    if (S_ISDIR(Status.st_mode)) throw EFileError::CannotOpen(Path, SystemReason(EISDIR));
+    std::string Bytes;
+    if (S_ISREG(Status.st_mode)) {
+        if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
+            throw EFileError::ExceedsCapacity();
+        Bytes.reserve(static_cast<std::size_t>(Status.st_size));
+    }
+    char Chunk[64 * 1024];
+    for (;;) {
+        const ssize_t Count = ::read(File.Get(), Chunk, sizeof Chunk);
+        if (Count < 0 && errno == EINTR) continue;
+        if (Count < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
+        if (Count == 0) return Bytes;
+        if (std::memchr(Chunk, 0, static_cast<std::size_t>(Count)))
+            throw EFileError::CannotOpen(Path, ZeroByteReason);
+        Bytes.append(Chunk, static_cast<std::size_t>(Count));
+        if (Bytes.size() > MaxFittingFileBytes) throw EFileError::ExceedsCapacity();
+    }
+}
+
+std::string QtReason(const QSaveFile& File) {
+    // Qt says "Unknown error" when it has no reason; then there is none to add.
+    return File.error() == QFileDevice::NoError ? std::string{} : File.errorString().toStdString();
+}
+
+void WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
+    const QString Name = QString::fromUtf8(Path.data(), static_cast<qsizetype>(Path.size()));
+    // The system's own words for what QSaveFile would word its own way.
+    const QFileInfo Target(Name);
+    if (Target.isDir()) throw EFileError::CannotCreate(Path, SystemReason(EISDIR));
+    if (Target.exists() && !Target.isWritable())
+        throw EFileError::CannotCreate(Path, SystemReason(EACCES));
+    QSaveFile File(Name);
+    // Unbuffered: a short write shows at the write itself. Through the buffer,
+    // a write cut short by the file-size limit still committed a truncated file.
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFileError::CannotCreate(Path, QtReason(File));
+    for (std::size_t Done = 0; Done < Bytes.size();) {
+        const std::size_t Step = std::min<std::size_t>(Bytes.size() - Done, 1 << 30);
+        const qint64 Written = File.write(Bytes.data() + Done, static_cast<qint64>(Step));
+        if (Written <= 0) {
+            const std::string Reason = QtReason(File);
+            File.cancelWriting();
+            throw EFileError::CannotCreate(Path, Reason);
+        }
+        Done += static_cast<std::size_t>(Written);
+    }
+    if (!File.commit()) throw EFileError::CannotCreate(Path, QtReason(File));
+}
+
+}  // namespace
+
+std::u16string TDocumentFile::Load(const std::string& Path) {
+    const std::string Bytes = ReadDocumentBytes(Path);
+    if (!FitsMemoCapacity(DecodedLength(Bytes))) throw EFileError::ExceedsCapacity();
+    TDecodedText Decoded = DecodeText(Bytes);
+    CurrentFormat = Decoded.Format;
+    return std::move(Decoded.Text);
+}
+
+TSaveOutcome TDocumentFile::Save(const std::string& Path, std::u16string_view Text) {
+    const TEncodedText Encoded = EncodeText(Text, CurrentFormat);
+    WriteFileAtomically(Path, Encoded.Bytes);
+    const bool Switched = Encoded.Format.Encoding != CurrentFormat.Encoding;
+    CurrentFormat = Encoded.Format;
+    return Switched ? TSaveOutcome::SavedAsUtf8 : TSaveOutcome::Saved;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TextFormat.h"
+
+enum class TSaveOutcome {
+    Saved,
+    // The file was read as Latin-1 but the text now holds a character Latin-1
+    // cannot keep, so it was written as UTF-8; the caller should say so.
+    SavedAsUtf8,
+};
+
+// The file behind the document: reads it into text and writes text back in
+// the encoding and line-break convention it was read with. Paths are UTF-8.
+// A failure throws EFileError and changes nothing, neither the remembered
+// format nor the file on disk.
+class TDocumentFile {
+  public:
+    // The whole file as text with CR LF breaks. Refused: a file that cannot be
+    // read or is a folder ("Cannot open file %s: reason"), one holding a zero
+    // byte (the text would lose what follows it), one too large for text
+    // positions ("Text exceeds memo capacity").
+    std::u16string Load(const std::string& Path);
+
+    // Writes Text to Path through a new file renamed over the old one only
+    // once every byte is on disk ("Cannot create file %s: reason" otherwise);
+    // the permission bits of a replaced file are kept, a symbolic link is
+    // followed and kept.
+    TSaveOutcome Save(const std::string& Path, std::u16string_view Text);
+
+    // A new document: UTF-8, LF breaks.
+    void Reset() { CurrentFormat = {}; }
+    const TTextFormat& Format() const { return CurrentFormat; }
+
+  private:
+    TTextFormat CurrentFormat;
+};

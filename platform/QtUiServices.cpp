@@ -1,0 +1,86 @@
+#include "QtUiServices.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("Quillet");
+
+QString ToQString(const std::string& Text) { return QString::fromStdString(Text); }
+
+bool IsOpenableScheme(const QString& Scheme) {
+    return Scheme == u"http" || Scheme == u"https" || Scheme == u"mailto";
+}
+
+}  // namespace
+
+TQtUiServices::TQtUiServices(QWidget* Parent) : Parent(Parent) {}
+
+void TQtUiServices::SetUpFileDialog(QFileDialog& Dialog) const {
+    // AnyFile for both: the open dialog accepts the name of a file that does
+    // not exist yet.
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setNameFilter(QStringLiteral("Javascript Source File (*.js)"));
+    Dialog.setDefaultSuffix(QStringLiteral("js"));
+}
+
+std::optional<std::string> TQtUiServices::ChooseFile(QFileDialog& Dialog, QString& LastChosen) {
+    if (!LastChosen.isEmpty()) Dialog.selectFile(LastChosen);
+    if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList Chosen = Dialog.selectedFiles();
+    if (Chosen.isEmpty()) return std::nullopt;
+    LastChosen = Chosen.first();
+    return LastChosen.toStdString();
+}
+
+std::optional<std::string> TQtUiServices::OpenFileName() {
+    QFileDialog Dialog(Parent);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    SetUpFileDialog(Dialog);
+    return ChooseFile(Dialog, LastOpened);
+}
+
+std::optional<std::string> TQtUiServices::SaveFileName() {
+    QFileDialog Dialog(Parent);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SetUpFileDialog(Dialog);
+    Dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
+    return ChooseFile(Dialog, LastSaved);
+}
+
+TMsgAnswer TQtUiServices::AskYesNoCancel(const std::string& Title, const std::string& Text) {
+    QMessageBox Box(QMessageBox::Warning, ToQString(Title), ToQString(Text), QMessageBox::NoButton,
+                    Parent);
+    QPushButton* Yes = Box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* No = Box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* Cancel = Box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Yes);
+    // Escape and closing the box both press the escape button.
+    Box.setEscapeButton(Cancel);
+    Box.exec();
+    if (Box.clickedButton() == Yes) return TMsgAnswer::Yes;
+    if (Box.clickedButton() == No) return TMsgAnswer::No;
+    return TMsgAnswer::Cancel;
+}
+
+void TQtUiServices::ShowError(const std::string& Message) {
+    QMessageBox::critical(Parent, ErrorTitle, ToQString(Message));
+}
+
+void TQtUiServices::SetClipboardText(std::u16string_view Text) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size())));
+}
+
+bool TQtUiServices::OpenAddress(const std::string& Address) {
+    const QUrl Url(ToQString(Address), QUrl::StrictMode);
+    // QUrl keeps the scheme in lower case.
+    if (!Url.isValid() || !IsOpenableScheme(Url.scheme())) return false;
+    return QDesktopServices::openUrl(Url);
+}

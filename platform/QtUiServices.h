@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "UiServices.h"
+
+class QFileDialog;
+
+// The UI services on Qt Widgets: file dialogs, message boxes, the clipboard
+// and the desktop's URL handler. Dialogs and boxes are modal over Parent.
+class TQtUiServices : public TUiServices {
+  public:
+    explicit TQtUiServices(QWidget* Parent = nullptr);
+
+    std::optional<std::string> OpenFileName() override;
+    std::optional<std::string> SaveFileName() override;
+    TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) override;
+    void ShowError(const std::string& Message) override;
+    void SetClipboardText(std::u16string_view Text) override;
+    bool OpenAddress(const std::string& Address) override;
+
+    // Off by default: the save dialog replaces an existing file without
+    // asking. On: the dialog asks first.
+    void SetConfirmOverwrite(bool Confirm) { ConfirmOverwrite = Confirm; }
+
+  private:
+    // Shows Dialog offering LastChosen; on acceptance LastChosen becomes the
+    // chosen path, which is returned.
+    static std::optional<std::string> ChooseFile(QFileDialog& Dialog, QString& LastChosen);
+    void SetUpFileDialog(QFileDialog& Dialog) const;
+
+    QPointer<QWidget> Parent;
+    QString LastOpened;
+    QString LastSaved;
+    bool ConfirmOverwrite = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "TextFormat.h"
+
+// Bytes of a file to text and back. The text is UTF-16 with every line break
+// CR LF; the format remembers what the bytes were, so that encoding a decoded
+// text without edits gives the bytes back whenever all the file's line breaks
+// follow its first one.
+
+struct TDecodedText {
+    std::u16string Text;
+    TTextFormat Format;
+};
+
+struct TEncodedText {
+    std::string Bytes;
+    // The format written: a Latin-1 text holding a character above U+00FF is
+    // written as UTF-8 instead, so that nothing the user typed is lost.
+    TTextFormat Format;
+};
+
+bool IsValidUtf8(std::string_view Bytes);
+
+// UTF-8 when the bytes are valid UTF-8 (a leading BOM is dropped from the text
+// and remembered), otherwise Latin-1. A lone CR, a lone LF and CR LF all
+// become CR LF; the first of them decides the line-break convention (LF when
+// there is none). Total: every input decodes.
+TDecodedText DecodeText(std::string_view Bytes);
+
+// The number of positions DecodeText(Bytes).Text would have, without building it.
+std::uint64_t DecodedLength(std::string_view Bytes);
+
+// Every line break (CR LF, or a stray lone CR or LF) is written in the
+// format's convention. A lone surrogate, which UTF-8 cannot hold, is written
+// as U+FFFD.
+TEncodedText EncodeText(std::u16string_view Text, const TTextFormat& Format);

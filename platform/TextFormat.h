@@ -1,0 +1,23 @@
+#pragma once
+
+// How a document's text is laid out on disk: the encoding and the line-break
+// convention it was read with, so that saving writes it back the same way.
+
+enum class TTextEncoding {
+    Utf8,     // valid UTF-8 without a byte-order mark
+    Utf8Bom,  // valid UTF-8 behind the mark EF BB BF, which saving writes back
+    Latin1,   // anything else: every byte is one character (U+0000..U+00FF) and back
+};
+
+enum class TLineBreak {
+    Lf,  // the native convention, also what a new document gets
+    CrLf,
+    Cr,  // kept for files whose first break is a lone CR, so they come back unchanged
+};
+
+struct TTextFormat {
+    TTextEncoding Encoding = TTextEncoding::Utf8;
+    TLineBreak LineBreak = TLineBreak::Lf;
+
+    friend bool operator==(const TTextFormat&, const TTextFormat&) = default;
+};

@@ -1,0 +1,210 @@
+#include "DocumentFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "FileError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DocumentFile : public testing::Test {
+  protected:
+    std::string PathOf(const std::string& Name) const {
+        return Folder.filePath(QString::fromStdString(Name)).toStdString();
+    }
+
+    std::string WriteFile(const std::string& Name, const std::string& Bytes) const {
+        const std::string Path = PathOf(Name);
+        std::ofstream(Path, std::ios::binary) << Bytes;
+        return Path;
+    }
+
+    static std::string ReadFile(const std::string& Path) {
+        std::ifstream In(Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(In), {}};
+    }
+
+    // The message of the EFileError that Action throws; empty when it throws none.
+    template <class TAction>
+    static std::string ErrorOf(TAction Action) {
+        try {
+            Action();
+        } catch (const EFileError& Error) {
+            return Error.what();
+        }
+        return {};
+    }
+
+    std::size_t EntriesInFolder() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(Folder.path().toStdString()), {}));
+    }
+
+    static bool RunningAsRoot() { return ::geteuid() == 0; }
+
+    QTemporaryDir Folder;
+    TDocumentFile Document;
+};
+
+TEST_F(DocumentFile, OpeningAndSavingUneditedGivesTheSameBytes) {
+    const std::string Cases[] = {
+        "", "a\nb", "a\r\nb\r\n", "\xEF\xBB\xBFx\r\n", "h\xC3\xA9llo\n", "caf\xE9\n\xFF", "a\rb\r"};
+    for (const std::string& Bytes : Cases) {
+        SCOPED_TRACE(testing::PrintToString(Bytes));
+        const std::string Path = WriteFile("doc.js", Bytes);
+        const std::u16string Text = Document.Load(Path);
+        const std::string Copy = PathOf("copy.js");
+        EXPECT_EQ(Document.Save(Copy, Text), TSaveOutcome::Saved);
+        EXPECT_EQ(ReadFile(Copy), Bytes);
+    }
+}
+
+TEST_F(DocumentFile, LoadGivesTextWithCrLfBreaks) {
+    EXPECT_EQ(Document.Load(WriteFile("a.js", "x\ny\rz")), u"x\r\ny\r\nz");
+    EXPECT_EQ(Document.Format().LineBreak, TLineBreak::Lf);
+}
+
+TEST_F(DocumentFile, RefusalsLeaveTheRememberedFormatAlone) {
+    Document.Load(WriteFile("crlf.js", "\xFF\r\n"));
+    const TTextFormat Before = Document.Format();
+    ASSERT_EQ(Before, (TTextFormat{TTextEncoding::Latin1, TLineBreak::CrLf}));
+
+    const std::string Zero = WriteFile("zero.js", std::string("ab\0cd\n", 6));
+    EXPECT_EQ(ErrorOf([&] { Document.Load(Zero); }),
+              "Cannot open file " + Zero + ": it holds a zero byte, which the editor cannot keep");
+    const std::string Dir = PathOf("sub");
+    fs::create_directory(Dir);
+    EXPECT_EQ(ErrorOf([&] { Document.Load(Dir); }), "Cannot open file " + Dir + ": Is a directory");
+    const std::string Missing = PathOf("missing.js");
+    EXPECT_EQ(ErrorOf([&] { Document.Load(Missing); }),
+              "Cannot open file " + Missing + ": No such file or directory");
+    EXPECT_EQ(Document.Format(), Before);
+}
+
+TEST_F(DocumentFile, EndlessZeroesAreRefusedWithoutReadingThemAll) {
+    EXPECT_NE(ErrorOf([&] { Document.Load("/dev/zero"); }).find("zero byte"), std::string::npos);
+}
+
+TEST_F(DocumentFile, UnreadableFileGivesThePermissionReason) {
+    // Root reads any file whatever its permission bits, so there is nothing to deny.
+    if (RunningAsRoot()) GTEST_SKIP() << "running as root: permission bits do not deny";
+    const std::string Path = WriteFile("secret.js", "x");
+    fs::permissions(Path, fs::perms::none);
+    EXPECT_EQ(ErrorOf([&] { Document.Load(Path); }),
+              "Cannot open file " + Path + ": Permission denied");
+}
+
+TEST_F(DocumentFile, SaveFailuresNameThePathAndTheReason) {
+    const std::string InMissingFolder = PathOf("no/such/doc.js");
+    EXPECT_EQ(ErrorOf([&] { Document.Save(InMissingFolder, u"x"); }),
+              "Cannot create file " + InMissingFolder + ": No such file or directory");
+    const std::string Dir = PathOf("sub");
+    fs::create_directory(Dir);
+    EXPECT_EQ(ErrorOf([&] { Document.Save(Dir, u"x"); }),
+              "Cannot create file " + Dir + ": Is a directory");
+}
+
+TEST_F(DocumentFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
+    // Root writes into any folder whatever its permission bits.
+    if (RunningAsRoot()) GTEST_SKIP() << "running as root: permission bits do not deny";
+    const std::string Dir = PathOf("ro");
+    fs::create_directory(Dir);
+    const std::string Path = Dir + "/doc.js";
+    std::ofstream(Path) << "old";
+    fs::permissions(Dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(ErrorOf([&] { Document.Save(Path, u"new"); }),
+              "Cannot create file " + Path + ": Permission denied");
+    fs::permissions(Dir, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(Path), "old");
+}
+
+TEST_F(DocumentFile, SaveOntoReadOnlyFileKeepsIt) {
+    // Root writes any file whatever its permission bits.
+    if (RunningAsRoot()) GTEST_SKIP() << "running as root: permission bits do not deny";
+    const std::string Path = WriteFile("doc.js", "old");
+    fs::permissions(Path, fs::perms::owner_read);
+    EXPECT_EQ(ErrorOf([&] { Document.Save(Path, u"new"); }),
+              "Cannot create file " + Path + ": Permission denied");
+    EXPECT_EQ(ReadFile(Path), "old");
+}
+
+// Makes every write beyond Limit bytes of a file fail, as a full disk would.
+class TFileSizeLimit {
+  public:
+    explicit TFileSizeLimit(rlim_t Limit) {
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &Old);
+        rlimit Lower = Old;
+        Lower.rlim_cur = Limit;
+        ::setrlimit(RLIMIT_FSIZE, &Lower);
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+  private:
+    rlimit Old{};
+    void (*OldHandler)(int) = nullptr;
+};
+
+TEST_F(DocumentFile, WriteFailingHalfwayLeavesTheOldFileWhole) {
+    const std::string Path = WriteFile("doc.js", "old text");
+    const std::u16string Big(100000, u'x');
+    std::string Message;
+    {
+        const TFileSizeLimit Limit(4096);
+        Message = ErrorOf([&] { Document.Save(Path, Big); });
+    }
+    EXPECT_EQ(Message, "Cannot create file " + Path + ": File too large");
+    EXPECT_EQ(ReadFile(Path), "old text");
+    EXPECT_EQ(EntriesInFolder(), 1u) << "the half-written file is removed";
+}
+
+TEST_F(DocumentFile, SaveKeepsThePermissionBits) {
+    const std::string Path = WriteFile("doc.js", "old");
+    const auto Bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(Path, Bits);
+    Document.Save(Path, u"new");
+    EXPECT_EQ(ReadFile(Path), "new");
+    EXPECT_EQ(fs::status(Path).permissions(), Bits);
+}
+
+TEST_F(DocumentFile, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    const std::string Target = WriteFile("target.js", "old");
+    const std::string Link = PathOf("link.js");
+    fs::create_symlink(Target, Link);
+    Document.Save(Link, u"new");
+    EXPECT_TRUE(fs::is_symlink(Link));
+    EXPECT_EQ(ReadFile(Target), "new");
+}
+
+TEST_F(DocumentFile, Latin1DocumentGainingAEuroSignIsSavedAsUtf8) {
+    const std::string Path = WriteFile("doc.js", "caf\xE9\r\n");
+    std::u16string Text = Document.Load(Path);
+    Text += u"\u20ac";
+    EXPECT_EQ(Document.Save(Path, Text), TSaveOutcome::SavedAsUtf8);
+    EXPECT_EQ(ReadFile(Path), "caf\xC3\xA9\r\n\xE2\x82\xAC");
+    EXPECT_EQ(Document.Format(), (TTextFormat{TTextEncoding::Utf8, TLineBreak::CrLf}));
+    EXPECT_EQ(Document.Load(Path), Text) << "nothing typed is lost";
+}
+
+TEST_F(DocumentFile, ResetGivesANewDocumentsFormat) {
+    Document.Load(WriteFile("doc.js", "\xFF\r\n"));
+    Document.Reset();
+    Document.Save(PathOf("new.js"), u"a\r\nb");
+    EXPECT_EQ(ReadFile(PathOf("new.js")), "a\nb");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "QtUiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+// Acts on the modal dialog of type T as soon as it is shown, as a person would.
+template <class T>
+class TModalDriver {
+  public:
+    explicit TModalDriver(std::function<void(T&)> Act) {
+        QObject::connect(&Poll, &QTimer::timeout, [this, Act] {
+            auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!Dialog) return;
+            Poll.stop();
+            Acted = true;
+            Act(*Dialog);
+        });
+        Poll.start(5);
+    }
+    ~TModalDriver() { EXPECT_TRUE(Acted) << "no dialog was shown"; }
+
+  private:
+    QTimer Poll;
+    bool Acted = false;
+};
+
+using TFileDriver = TModalDriver<QFileDialog>;
+using TBoxDriver = TModalDriver<QMessageBox>;
+
+class QtUiServices : public testing::Test {
+  protected:
+    std::string PathOf(const char* Name) const {
+        return Folder.filePath(QString::fromUtf8(Name)).toStdString();
+    }
+    static void Choose(QFileDialog& Dialog, const std::string& Path) {
+        Dialog.selectFile(QString::fromStdString(Path));
+        static_cast<QDialog&>(Dialog).accept();  // the dialog's own checks run
+    }
+    static QString Offered(const QFileDialog& Dialog) {
+        const QStringList Selected = Dialog.selectedFiles();
+        return Selected.isEmpty() ? QString() : Selected.first();
+    }
+
+    QTemporaryDir Folder;
+    TQtUiServices Services;
+};
+
+TEST_F(QtUiServices, OpenDialogAcceptsANameThatDoesNotExist) {
+    const std::string Missing = PathOf("missing.js");
+    const TFileDriver Driver([&](QFileDialog& Dialog) {
+        EXPECT_EQ(Dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(Dialog.fileMode(), QFileDialog::AnyFile);
+        EXPECT_EQ(Dialog.nameFilters(), QStringList{"Javascript Source File (*.js)"});
+        EXPECT_EQ(Dialog.defaultSuffix(), "js");
+        Choose(Dialog, Missing);
+    });
+    EXPECT_EQ(Services.OpenFileName(), Missing);
+}
+
+TEST_F(QtUiServices, SaveDialogReplacesAnExistingFileWithoutAsking) {
+    const std::string Existing = PathOf("old.js");
+    std::ofstream(Existing) << "x";
+    const TFileDriver Driver([&](QFileDialog& Dialog) {
+        EXPECT_EQ(Dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(Dialog.nameFilters(), QStringList{"Javascript Source File (*.js)"});
+        EXPECT_TRUE(Dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        Choose(Dialog, Existing);
+    });
+    EXPECT_EQ(Services.SaveFileName(), Existing);
+}
+
+TEST_F(QtUiServices, SaveDialogCanBeToldToAskBeforeReplacing) {
+    Services.SetConfirmOverwrite(true);
+    const TFileDriver Driver([](QFileDialog& Dialog) {
+        EXPECT_FALSE(Dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        Dialog.reject();
+    });
+    EXPECT_EQ(Services.SaveFileName(), std::nullopt);
+}
+
+TEST_F(QtUiServices, SaveDialogAppendsTheDefaultExtension) {
+    const TFileDriver Driver([&](QFileDialog& Dialog) { Choose(Dialog, PathOf("script")); });
+    EXPECT_EQ(Services.SaveFileName(), PathOf("script.js"));
+}
+
+TEST_F(QtUiServices, EachDialogOffersTheNameLastChosenInIt) {
+    const std::string Opened = PathOf("opened.js"), Saved = PathOf("saved.js");
+    {
+        const TFileDriver Driver([&](QFileDialog& Dialog) { Choose(Dialog, Opened); });
+        Services.OpenFileName();
+    }
+    {
+        const TFileDriver Driver([&](QFileDialog& Dialog) { Choose(Dialog, Saved); });
+        Services.SaveFileName();
+    }
+    QString OfferedOnOpen, OfferedOnSave;
+    {
+        const TFileDriver Driver([&](QFileDialog& Dialog) {
+            OfferedOnOpen = Offered(Dialog);
+            Dialog.reject();
+        });
+        EXPECT_EQ(Services.OpenFileName(), std::nullopt);
+    }
+    {
+        const TFileDriver Driver([&](QFileDialog& Dialog) {
+            OfferedOnSave = Offered(Dialog);
+            Dialog.reject();
+        });
+        Services.SaveFileName();
+    }
+    EXPECT_EQ(OfferedOnOpen.toStdString(), Opened);
+    EXPECT_EQ(OfferedOnSave.toStdString(), Saved);
+}
+
+struct TBoxCase {
+    const char* Name;
+    std::function<void(QMessageBox&)> Act;
+    TMsgAnswer Answer;
+};
+
+void PrintTo(const TBoxCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class YesNoCancelBox : public testing::TestWithParam<TBoxCase> {};
+
+TEST_P(YesNoCancelBox, AnswersAsPressed) {
+    TQtUiServices Services;
+    const TBoxDriver Driver([](QMessageBox& Box) {
+        EXPECT_EQ(Box.windowTitle(), "Warning");
+        EXPECT_EQ(Box.text(), "Save it?");
+        EXPECT_EQ(Box.icon(), QMessageBox::Warning);
+        QStringList Captions;
+        for (QAbstractButton* Button : Box.buttons()) Captions << Button->text();
+        Captions.sort();
+        EXPECT_EQ(Captions, (QStringList{"&No", "&Yes", "Cancel"}));
+        EXPECT_EQ(Box.defaultButton()->text(), "&Yes");
+        GetParam().Act(Box);
+    });
+    EXPECT_EQ(Services.AskYesNoCancel("Warning", "Save it?"), GetParam().Answer);
+}
+
+QAbstractButton* ButtonCaptioned(QMessageBox& Box, const QString& Caption) {
+    for (QAbstractButton* Button : Box.buttons())
+        if (Button->text() == Caption) return Button;
+    return nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, YesNoCancelBox,
+    testing::Values(
+        TBoxCase{"Enter", [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Return); },
+                 TMsgAnswer::Yes},
+        TBoxCase{"No", [](QMessageBox& Box) { ButtonCaptioned(Box, "&No")->click(); },
+                 TMsgAnswer::No},
+        TBoxCase{"Cancel", [](QMessageBox& Box) { ButtonCaptioned(Box, "Cancel")->click(); },
+                 TMsgAnswer::Cancel},
+        TBoxCase{"Escape", [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); },
+                 TMsgAnswer::Cancel},
+        TBoxCase{"Closed", [](QMessageBox& Box) { Box.close(); }, TMsgAnswer::Cancel}),
+    [](const testing::TestParamInfo<TBoxCase>& Info) { return Info.param.Name; });
+
+TEST_F(QtUiServices, ErrorBoxShowsTheMessage) {
+    const TBoxDriver Driver([](QMessageBox& Box) {
+        EXPECT_EQ(Box.windowTitle(), "Quillet");
+        EXPECT_EQ(Box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(Box.text(), "Cannot open file /x/\u00e9.js: Permission denied");
+        Box.accept();
+    });
+    Services.ShowError("Cannot open file /x/\u00e9.js: Permission denied");
+}
+
+TEST_F(QtUiServices, ClipboardGetsThePlainText) {
+    Services.SetClipboardText(u"<script>\r\n\u20ac</script>");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf16(u"<script>\r\n\u20ac</script>"));
+}
+
+// Stands in for the desktop's handlers, so no browser starts.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QStringList Opened;
+  public slots:
+    void Open(const QUrl& Url) { Opened << Url.toString(); }
+};
+
+struct TAddressCase {
+    const char* Name;
+    const char* Address;
+    bool Opens;
+};
+
+class OpenAddress : public testing::TestWithParam<TAddressCase> {
+  protected:
+    const QStringList Schemes{"http", "https", "mailto", "file", "ftp", "javascript"};
+    void SetUp() override {
+        for (const QString& Scheme : Schemes)
+            QDesktopServices::setUrlHandler(Scheme, &Recorder, "Open");
+    }
+    void TearDown() override {
+        for (const QString& Scheme : Schemes) QDesktopServices::unsetUrlHandler(Scheme);
+    }
+    TUrlRecorder Recorder;
+};
+
+TEST_P(OpenAddress, OpensOnlyWebAndMailAddresses) {
+    TQtUiServices Services;
+    EXPECT_EQ(Services.OpenAddress(GetParam().Address), GetParam().Opens);
+    EXPECT_EQ(Recorder.Opened.size(), GetParam().Opens ? 1 : 0);
+}
+
+void PrintTo(const TAddressCase& Case, std::ostream* Out) { *Out << Case.Address; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, OpenAddress,
+    testing::Values(TAddressCase{"Http", "http://example.com/page", true},
+                    TAddressCase{"HttpsInCapitals", "HTTPS://example.com/", true},
+                    TAddressCase{"Mailto", "mailto:someone@example.com", true},
+                    TAddressCase{"File", "file:///etc/passwd", false},
+                    TAddressCase{"Ftp", "ftp://example.com/", false},
+                    TAddressCase{"Javascript", "javascript:alert(1)", false},
+                    TAddressCase{"BarePath", "/usr/bin/xterm", false},
+                    TAddressCase{"Empty", "", false}),
+    [](const testing::TestParamInfo<TAddressCase>& Info) { return Info.param.Name; });
+
+}  // namespace
+
+#include "QtUiServicesTest.moc"

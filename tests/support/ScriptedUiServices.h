@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "UiServices.h"
+
+// UI services answering from a script. Each dialog and box takes the next
+// answer queued for it; a call with none queued fails the test and answers
+// Cancel, and answers left unused when the fake goes fail the test too.
+// Errors, questions, clipboard text and opened addresses are recorded.
+class TScriptedUiServices : public TUiServices {
+  public:
+    struct TQuestion {
+        std::string Title;
+        std::string Text;
+    };
+
+    ~TScriptedUiServices() override {
+        EXPECT_TRUE(OpenAnswers.empty()) << OpenAnswers.size() << " open dialog answer(s) unused";
+        EXPECT_TRUE(SaveAnswers.empty()) << SaveAnswers.size() << " save dialog answer(s) unused";
+        EXPECT_TRUE(BoxAnswers.empty()) << BoxAnswers.size() << " message box answer(s) unused";
+    }
+
+    // Script: the next open/save dialog chooses Path, or is cancelled (nullopt).
+    void AnswerOpen(std::optional<std::string> Path) { OpenAnswers.push_back(std::move(Path)); }
+    void AnswerSave(std::optional<std::string> Path) { SaveAnswers.push_back(std::move(Path)); }
+    // Script: the next Yes/No/Cancel box is answered so.
+    void AnswerBox(TMsgAnswer Answer) { BoxAnswers.push_back(Answer); }
+
+    std::optional<std::string> OpenFileName() override { return Next(OpenAnswers, "open dialog"); }
+    std::optional<std::string> SaveFileName() override { return Next(SaveAnswers, "save dialog"); }
+
+    TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) override {
+        AskedQuestions.push_back({Title, Text});
+        if (BoxAnswers.empty()) {
+            ADD_FAILURE() << "message box \"" << Text << "\" shown with no scripted answer";
+            return TMsgAnswer::Cancel;
+        }
+        const TMsgAnswer Answer = BoxAnswers.front();
+        BoxAnswers.pop_front();
+        return Answer;
+    }
+
+    void ShowError(const std::string& Message) override { ShownErrors.push_back(Message); }
+    void SetClipboardText(std::u16string_view Text) override { Clipboard = Text; }
+
+    // Recorded and granted like the real service: http, https and mailto only.
+    bool OpenAddress(const std::string& Address) override {
+        const bool Openable = Address.starts_with("http://") || Address.starts_with("https://") ||
+                              Address.starts_with("mailto:");
+        if (Openable) OpenedAddresses.push_back(Address);
+        return Openable;
+    }
+
+    const std::vector<std::string>& Errors() const { return ShownErrors; }
+    const std::vector<TQuestion>& Questions() const { return AskedQuestions; }
+    const std::u16string& ClipboardText() const { return Clipboard; }
+    const std::vector<std::string>& Addresses() const { return OpenedAddresses; }
+
+  private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& Answers,
+                                           const char* What) {
+        if (Answers.empty()) {
+            ADD_FAILURE() << What << " shown with no scripted answer";
+            return std::nullopt;
+        }
+        std::optional<std::string> Answer = std::move(Answers.front());
+        Answers.pop_front();
+        return Answer;
+    }
+
+    std::deque<std::optional<std::string>> OpenAnswers;
+    std::deque<std::optional<std::string>> SaveAnswers;
+    std::deque<TMsgAnswer> BoxAnswers;
+    std::vector<std::string> ShownErrors;
+    std::vector<TQuestion> AskedQuestions;
+    std::u16string Clipboard;
+    std::vector<std::string> OpenedAddresses;
+};
