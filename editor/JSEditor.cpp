@@ -74,6 +74,21 @@ void SetUpPanes(QSplitter& Splitter, int FirstSize, int FirstMin, int SecondMin)
     Splitter.setSizes({FirstSize, DesignSize.width()});
 }
 
+template <typename TControl>
+TControl* Named(TControl* Control, const char* Name) {
+    Control->setObjectName(Name);
+    return Control;
+}
+
+// Content fills Panel edge to edge; Panel owns it.
+template <typename TControl>
+TControl* FillPanel(QWidget& Panel, TControl* Content) {
+    auto* Layout = new QVBoxLayout(&Panel);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(Content);
+    return Content;
+}
+
 int FirstPaneSize(const QSplitter& Splitter) { return Splitter.sizes().value(0); }
 
 void SetFirstPaneSize(QSplitter& Splitter, int Size) {
@@ -103,8 +118,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
     Layout->setSpacing(0);
     CreateToolbar(Client);
     Layout->addWidget(Panel1);
-    Splitter2 = new QSplitter(Qt::Vertical, Client);
-    Splitter2->setObjectName("Splitter2");
+    Splitter2 = Named(new QSplitter(Qt::Vertical, Client), "Splitter2");
     Layout->addWidget(Splitter2);
     CreateObjectPanel(Splitter2);
     CreateTextPanel(Splitter2);
@@ -112,8 +126,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
     Splitter2->handle(1)->setToolTip("Drag down to see the object browser");
     setCentralWidget(Client);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
+    Timer1 = Named(new QTimer(this), "Timer1");
     Timer1->setInterval(100);
 
     FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
@@ -133,27 +146,21 @@ void TJSEditor::CreateImages() {
 }
 
 void TJSEditor::CreateMenus() {
-    RecentMenus = new QMenu(this);
-    RecentMenus->setObjectName("RecentMenus");
-    RecentMenus1 = RecentMenus->addMenu("Recent Menus");
-    RecentMenus1->setObjectName("RecentMenus1");
+    RecentMenus = Named(new QMenu(this), "RecentMenus");
+    RecentMenus1 = Named(RecentMenus->addMenu("Recent Menus"), "RecentMenus1");
     RecentMenus1->menuAction()->setEnabled(false);
-    N1 = RecentMenus->addSeparator();
-    N1->setObjectName("N1");
+    N1 = Named(RecentMenus->addSeparator(), "N1");
     N1->setEnabled(false);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
 }
 
 void TJSEditor::CreateToolbar(QWidget* Parent) {
-    Panel1 = new QWidget(Parent);
-    Panel1->setObjectName("Panel1");
+    Panel1 = Named(new QWidget(Parent), "Panel1");
     Panel1->setFixedHeight(ToolbarHeight);
 
     NewFileBtn = AddButton(Panel1, "NewFileBtn", 4, ButtonTop, TGlyph::NewFile, "New file");
     OpenBtn = AddButton(Panel1, "OpenBtn", 32, ButtonTop, TGlyph::Open, "Open file");
-    DropdownBtn = new TDropDownButton(Panel1);
-    DropdownBtn->setObjectName("DropdownBtn");
+    DropdownBtn = Named(new TDropDownButton(Panel1), "DropdownBtn");
     DropdownBtn->setGeometry(59, ButtonTop, 14, 26);
     DropdownBtn->setIcon(GlyphIcon(TGlyph::Dropdown));
     DropdownBtn->setIconSize(GlyphSize(TGlyph::Dropdown));
@@ -163,8 +170,7 @@ void TJSEditor::CreateToolbar(QWidget* Parent) {
     Bevel1 = AddBevel(Panel1, "Bevel1", 134);
     HTMLBtn = AddButton(Panel1, "HTMLBtn", 140, 3, TGlyph::Html, "Copy file as HTML format");
     Bevel4 = AddBevel(Panel1, "Bevel4", 171);
-    cboFindings = new QComboBox(Panel1);
-    cboFindings->setObjectName("cboFindings");
+    cboFindings = Named(new QComboBox(Panel1), "cboFindings");
     cboFindings->setEditable(true);
     // The history grows only with texts that were found.
     cboFindings->setInsertPolicy(QComboBox::NoInsert);
@@ -179,8 +185,7 @@ void TJSEditor::CreateToolbar(QWidget* Parent) {
 
 QToolButton* TJSEditor::AddButton(QWidget* Parent, const char* Name, int Left, int Top,
                                   TGlyph Glyph, const QString& Hint) {
-    auto* Button = new QToolButton(Parent);
-    Button->setObjectName(Name);
+    auto* Button = Named(new QToolButton(Parent), Name);
     Button->setAutoRaise(true);
     Button->setGeometry(QRect(QPoint(Left, Top), ButtonSize));
     Button->setIcon(GlyphIcon(Glyph));
@@ -190,8 +195,7 @@ QToolButton* TJSEditor::AddButton(QWidget* Parent, const char* Name, int Left, i
 }
 
 QFrame* TJSEditor::AddBevel(QWidget* Parent, const char* Name, int Left) {
-    auto* Bevel = new QFrame(Parent);
-    Bevel->setObjectName(Name);
+    auto* Bevel = Named(new QFrame(Parent), Name);
     Bevel->setFrameShape(QFrame::VLine);
     Bevel->setFrameShadow(QFrame::Sunken);
     Bevel->setGeometry(Left, 2, 2, 29);
@@ -199,16 +203,10 @@ QFrame* TJSEditor::AddBevel(QWidget* Parent, const char* Name, int Left) {
 }
 
 void TJSEditor::CreateObjectPanel(QWidget* Parent) {
-    ObjectPanel = new QWidget(Parent);
-    ObjectPanel->setObjectName("ObjectPanel");
-    auto* Layout = new QHBoxLayout(ObjectPanel);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Splitter3 = new QSplitter(Qt::Horizontal, ObjectPanel);
-    Splitter3->setObjectName("Splitter3");
-    Layout->addWidget(Splitter3);
+    ObjectPanel = Named(new QWidget(Parent), "ObjectPanel");
+    Splitter3 = FillPanel(*ObjectPanel, Named(new QSplitter(Qt::Horizontal), "Splitter3"));
 
-    Objects = new QListWidget(Splitter3);
-    Objects->setObjectName("Objects");
+    Objects = Named(new QListWidget(Splitter3), "Objects");
     Objects->setFont(PixelFont("Arial", 11));
     Objects->setUniformItemSizes(true);
     Objects->setItemDelegate(new TOwnerDrawDelegate(
@@ -218,30 +216,18 @@ void TJSEditor::CreateObjectPanel(QWidget* Parent) {
         },
         Objects));
 
-    Members = new TListView(Splitter3);
-    Members->setObjectName("Members");
+    Members = Named(new TListView(Splitter3), "Members");
     SetUpPanes(*Splitter3, 129, DefaultMinSize, DefaultMinSize);
 }
 
 void TJSEditor::CreateTextPanel(QWidget* Parent) {
-    Panel3 = new QWidget(Parent);
-    Panel3->setObjectName("Panel3");
-    auto* Layout = new QHBoxLayout(Panel3);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Splitter1 = new QSplitter(Qt::Horizontal, Panel3);
-    Splitter1->setObjectName("Splitter1");
-    Layout->addWidget(Splitter1);
+    Panel3 = Named(new QWidget(Parent), "Panel3");
+    Splitter1 = FillPanel(*Panel3, Named(new QSplitter(Qt::Horizontal), "Splitter1"));
 
-    ProcedurePanel = new QWidget(Splitter1);
-    ProcedurePanel->setObjectName("ProcedurePanel");
-    auto* ProcedureLayout = new QVBoxLayout(ProcedurePanel);
-    ProcedureLayout->setContentsMargins(0, 0, 0, 0);
-    Jprocs = new TListView(ProcedurePanel);
-    Jprocs->setObjectName("Jprocs");
-    ProcedureLayout->addWidget(Jprocs);
+    ProcedurePanel = Named(new QWidget(Splitter1), "ProcedurePanel");
+    Jprocs = FillPanel(*ProcedurePanel, Named(new TListView, "Jprocs"));
 
-    ColorMemo = new TTextArea(Splitter1);
-    ColorMemo->setObjectName("ColorMemo");
+    ColorMemo = Named(new TTextArea(Splitter1), "ColorMemo");
     ColorMemo->setFont(TextFont());
     ColorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     ColorMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -250,13 +236,11 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     SetUpPanes(*Splitter1, 69, 4, 4);
     Splitter1->handle(1)->setToolTip("Drag left to see the procedure list");
 
-    Label1 = new QLabel("Label1", Panel3);
-    Label1->setObjectName("Label1");
+    Label1 = Named(new QLabel("Label1", Panel3), "Label1");
     Label1->setFont(TextFont());
     Label1->hide();
 
-    Popupbox = new TListView(Panel3);
-    Popupbox->setObjectName("Popupbox");
+    Popupbox = Named(new TListView(Panel3), "Popupbox");
     Popupbox->setSortingEnabled(true);
     Popupbox->setGeometry(308, 144, 177, 150);
     Popupbox->raise();

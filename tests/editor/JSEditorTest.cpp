@@ -268,12 +268,23 @@ TEST(JSEditorRestoreTest, StoredSizesComeBackAndLettersGiveZero) {
 
 // --- the order of the writes --------------------------------------------------------
 
-TEST(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
+// The window over a store that keeps the order of its writes.
+class JSEditorSaveTest : public testing::Test {
+  protected:
+    static void Show(TJSEditor& Editor) {
+        Editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    }
+
+    std::string Stored(const std::string& Name) const { return Store.Values.at({"Options", Name}); }
+
     TRecordingUi Ui;
     TRecordingSettingsStore Store;
+};
+
+TEST_F(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
     TJSEditor Editor(Ui, Store);
-    Editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    Show(Editor);
     ASSERT_TRUE(Editor.close());
     const QSize Screen = Editor.screen()->geometry().size();
     const std::string Suffix =
@@ -284,28 +295,22 @@ TEST(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
             "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix, "NormPos",
             "Visible", "ProcedurePanel_Width", "Objects_Width", "ObjectPanel_Height"}));
     for (const auto& Write : Store.Writes) EXPECT_EQ(Write.Section, "Options");
-    EXPECT_EQ(Store.Values.at({"Options", "ObjectPanel_Height"}), "10");
+    EXPECT_EQ(Stored("ObjectPanel_Height"), "10");
 }
 
-TEST(JSEditorSaveTest, DestroyingAShownWindowSavesItAsVisible) {
-    TRecordingUi Ui;
-    TRecordingSettingsStore Store;
+TEST_F(JSEditorSaveTest, DestroyingAShownWindowSavesItAsVisible) {
     {
         TJSEditor Editor(Ui, Store);
-        Editor.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+        Show(Editor);
     }
-    EXPECT_EQ(Store.Values.at({"Options", "Visible"}), "1");
-    EXPECT_EQ(Store.Values.at({"Options", "Objects_Width"}), "129");
+    EXPECT_EQ(Stored("Visible"), "1");
+    EXPECT_EQ(Stored("Objects_Width"), "129");
 }
 
-TEST(JSEditorSaveTest, AFailedSaveIsShownAndTheWindowStillCloses) {
-    TRecordingUi Ui;
-    TRecordingSettingsStore Store;
+TEST_F(JSEditorSaveTest, AFailedSaveIsShownAndTheWindowStillCloses) {
     Store.FailWrite = "Flags";
     TJSEditor Editor(Ui, Store);
-    Editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    Show(Editor);
     EXPECT_TRUE(Editor.close());
     EXPECT_THAT(Ui.Errors, ElementsAreArray({"Failed to set data for 'Flags'"}));
     EXPECT_TRUE(Store.Writes.empty());
