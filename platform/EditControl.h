@@ -38,7 +38,7 @@ using TNotifyEvent = std::function<void()>;
 using TWordBreakProc = int (*)(const char16_t* Text, int Index, int Length, int Action);
 
 class TEditControl {
-public:
+  public:
     virtual ~TEditControl() = default;
 
     // Lines.GetTextStr: the whole text, CR LF between lines.
