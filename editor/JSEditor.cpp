@@ -136,7 +136,14 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
     RunHandler([this] { FormCreate(); });
 }
 
-TJSEditor::~TJSEditor() { FormStorage1->FormDestroy(); }
+TJSEditor::~TJSEditor() {
+    FormStorage1->FormDestroy();
+    // The text area outlives this object's own members while Qt deletes the
+    // children; it must not call back into them.
+    ColorMemo->SetOnChange(nullptr);
+    ColorMemo->SetOnKeyPress(nullptr);
+    ColorMemo->SetOnKeyDown(nullptr);
+}
 
 // --- building --------------------------------------------------------------------
 
