@@ -104,6 +104,15 @@ std::string StoredName(const QWidget& Control, const char* Property) {
 
 }  // namespace
 
+template <typename TBody>
+void TJSEditor::RunHandler(TBody&& Body) {
+    try {
+        Body();
+    } catch (const std::exception& Error) {
+        Ui.ShowError(Error.what());
+    }
+}
+
 TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
     : QMainWindow(Parent), Ui(Ui) {
     setObjectName("JSEditor");
@@ -354,15 +363,6 @@ bool TJSEditor::event(QEvent* Event) {
         }
     }
     return Handled;
-}
-
-template <typename TBody>
-void TJSEditor::RunHandler(TBody&& Body) {
-    try {
-        Body();
-    } catch (const std::exception& Error) {
-        Ui.ShowError(Error.what());
-    }
 }
 
 void TJSEditor::FormCreate() {
