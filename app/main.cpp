@@ -1,16 +1,19 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QPlainTextEdit>
 
+#include "JSEditor.h"
+#include "QtSettingsStore.h"
+#include "QtUiServices.h"
+
+// Reads no arguments: everything the editor needs is its design and its settings.
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
     QApplication::setApplicationDisplayName("Quillet");
 
-    QMainWindow window;
-    window.setWindowTitle("Quillet");
-    window.setCentralWidget(new QPlainTextEdit(&window));
-    window.resize(518, 428);
-    window.show();
+    TQtUiServices Ui;
+    TQtSettingsStore Settings;
+    TJSEditor Editor(Ui, Settings);
+    Ui.SetParent(&Editor);
+    Editor.show();
     return QApplication::exec();
 }

@@ -57,3 +57,11 @@ std::int32_t StrToInt(std::string_view Text) {
     if (const auto Value = ParseInt(Text)) return *Value;
     throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
 }
+
+std::int32_t StrToIntDef(std::string_view Text, std::int32_t Default) {
+    try {
+        return StrToInt(Text);
+    } catch (const EConvertError&) {
+        return Default;
+    }
+}

@@ -9,3 +9,6 @@
 // eight hexadecimal digits are read as a 32-bit pattern ($FFFFFFFF is -1).
 // Anything else throws EConvertError "'%s' is not a valid integer value".
 std::int32_t StrToInt(std::string_view Text);
+
+// StrToInt, or Default for a text that is no whole number.
+std::int32_t StrToIntDef(std::string_view Text, std::int32_t Default);

@@ -21,8 +21,9 @@ class TQtUiServices : public TUiServices {
     void SetClipboardText(std::u16string_view Text) override;
     bool OpenAddress(const std::string& Address) override;
 
-    // Off by default: the save dialog replaces an existing file without
-    // asking. On: the dialog asks first.
+    // The window the dialogs and boxes belong to.
+    void SetParent(QWidget* Window) { Parent = Window; }
+    // On by default: the save dialog asks before it replaces an existing file.
     void SetConfirmOverwrite(bool Confirm) { ConfirmOverwrite = Confirm; }
 
   private:
@@ -34,5 +35,5 @@ class TQtUiServices : public TUiServices {
     QPointer<QWidget> Parent;
     QString LastOpened;
     QString LastSaved;
-    bool ConfirmOverwrite = false;
+    bool ConfirmOverwrite = true;
 };

@@ -19,7 +19,7 @@ class TUiServices {
     // nothing when cancelled. A typed name of a missing file is accepted.
     virtual std::optional<std::string> OpenFileName() = 0;
     // The save dialog; "js" is appended to a name typed without an extension,
-    // an existing file is replaced without asking.
+    // and the dialog asks before an existing file is replaced.
     virtual std::optional<std::string> SaveFileName() = 0;
     // A warning box with "&Yes" (the default), "&No" and "Cancel"; Escape and
     // closing the box answer Cancel.

@@ -38,4 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, InvalidIntegers,
                          testing::Values("2x", "", "0x10", " ", "+", "-", "$", "2 ", "\t2", "-$1F",
                                          "2147483648", "-2147483649", "$100000000", "1.5"));
 
+TEST(StrToIntDef, GivesTheDefaultForWhatIsNoWholeNumber) {
+    EXPECT_EQ(StrToIntDef("42", 7), 42);
+    EXPECT_EQ(StrToIntDef("abc", 7), 7);
+    EXPECT_EQ(StrToIntDef("", 0), 0);
+}
+
 }  // namespace

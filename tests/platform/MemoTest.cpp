@@ -321,6 +321,16 @@ TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
     EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
 }
 
+TEST_F(MemoTest, PosFromCharFollowsTheHorizontalScroll) {
+    Memo.LoadText(std::u16string(200, u'x') + u"\r\nshort");
+    const TPointF Before = Memo.PosFromChar(100);
+    Memo.horizontalScrollBar()->setValue(50);
+    const TPointF After = Memo.PosFromChar(100);
+    EXPECT_DOUBLE_EQ(After.X, Before.X - 50);
+    EXPECT_EQ(After.Y, Before.Y);
+    EXPECT_EQ(Memo.CharFromPos({After.X + 1, After.Y + 2}).Pos, 100);
+}
+
 TEST_F(MemoTest, CharFromPosFindsTheCharacterUnderThePoint) {
     Memo.LoadText(u"abc\r\n\r\nxyz");
     for (const int Pos : {0, 1, 2, 5, 7, 8, 9}) {

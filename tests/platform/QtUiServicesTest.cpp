@@ -72,25 +72,25 @@ TEST_F(QtUiServices, OpenDialogAcceptsANameThatDoesNotExist) {
     EXPECT_EQ(Services.OpenFileName(), Missing);
 }
 
-TEST_F(QtUiServices, SaveDialogReplacesAnExistingFileWithoutAsking) {
-    const std::string Existing = PathOf("old.js");
-    std::ofstream(Existing) << "x";
-    const TFileDriver Driver([&](QFileDialog& Dialog) {
+TEST_F(QtUiServices, SaveDialogAsksBeforeReplacingAnExistingFile) {
+    const TFileDriver Driver([](QFileDialog& Dialog) {
         EXPECT_EQ(Dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(Dialog.nameFilters(), QStringList{"Javascript Source File (*.js)"});
-        EXPECT_TRUE(Dialog.testOption(QFileDialog::DontConfirmOverwrite));
-        Choose(Dialog, Existing);
-    });
-    EXPECT_EQ(Services.SaveFileName(), Existing);
-}
-
-TEST_F(QtUiServices, SaveDialogCanBeToldToAskBeforeReplacing) {
-    Services.SetConfirmOverwrite(true);
-    const TFileDriver Driver([](QFileDialog& Dialog) {
         EXPECT_FALSE(Dialog.testOption(QFileDialog::DontConfirmOverwrite));
         Dialog.reject();
     });
     EXPECT_EQ(Services.SaveFileName(), std::nullopt);
+}
+
+TEST_F(QtUiServices, SaveDialogCanReplaceWithoutAsking) {
+    Services.SetConfirmOverwrite(false);
+    const std::string Existing = PathOf("old.js");
+    std::ofstream(Existing) << "x";
+    const TFileDriver Driver([&](QFileDialog& Dialog) {
+        EXPECT_TRUE(Dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        Choose(Dialog, Existing);
+    });
+    EXPECT_EQ(Services.SaveFileName(), Existing);
 }
 
 TEST_F(QtUiServices, SaveDialogAppendsTheDefaultExtension) {

@@ -1,0 +1,413 @@
+#include "JSEditor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <exception>
+
+#include "DropDownButton.h"
+#include "FormStorage.h"
+#include "Glyphs.h"
+#include "JSEditorRules.h"
+#include "ListView.h"
+#include "OwnerDrawDelegate.h"
+#include "UiServices.h"
+#include "WordBreak.h"
+
+namespace {
+
+constexpr QSize DesignSize(518, 428);
+constexpr QSize ButtonSize(27, 26);
+constexpr int ToolbarHeight = 33;
+constexpr int ButtonTop = 4;
+constexpr int SplitterWidth = 3;
+// A splitter's minimum pane size unless it says otherwise.
+constexpr int DefaultMinSize = 30;
+constexpr int ObjectRowHeight = 18;
+
+QFont PixelFont(const char* Family, int PixelSize) {
+    QFont Font(Family);
+    Font.setPixelSize(PixelSize);
+    return Font;
+}
+
+// The design font of the text area, also measured by FormCreate.
+QFont TextFont() { return PixelFont("Courier New", 12); }
+
+// The glyph with its own picture for the disabled button.
+QIcon GlyphIcon(TGlyph Glyph) {
+    QIcon Icon(DrawGlyph(Glyph, true));
+    Icon.addPixmap(DrawGlyph(Glyph, false), QIcon::Disabled);
+    return Icon;
+}
+
+// Two panes side by side or one above the other: the first keeps its size when
+// the window is resized, the second takes the rest. Dragging the first below
+// its minimum snaps it shut; the second never shuts.
+void SetUpPanes(QSplitter& Splitter, int FirstSize, int FirstMin, int SecondMin) {
+    Splitter.setHandleWidth(SplitterWidth);
+    Splitter.setOpaqueResize(true);
+    Splitter.setStretchFactor(0, 0);
+    Splitter.setStretchFactor(1, 1);
+    Splitter.setCollapsible(0, true);
+    Splitter.setCollapsible(1, false);
+    QWidget* First = Splitter.widget(0);
+    QWidget* Second = Splitter.widget(1);
+    const bool Vertical = Splitter.orientation() == Qt::Vertical;
+    if (Vertical) {
+        First->setMinimumHeight(FirstMin);
+        Second->setMinimumHeight(SecondMin);
+    } else {
+        First->setMinimumWidth(FirstMin);
+        Second->setMinimumWidth(SecondMin);
+    }
+    Splitter.handle(1)->setCursor(Vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
+    // The second pane's share is a placeholder until the first layout.
+    Splitter.setSizes({FirstSize, DesignSize.width()});
+}
+
+template <typename TControl>
+TControl* Named(TControl* Control, const char* Name) {
+    Control->setObjectName(Name);
+    return Control;
+}
+
+// Content fills Panel edge to edge; Panel owns it.
+template <typename TControl>
+TControl* FillPanel(QWidget& Panel, TControl* Content) {
+    auto* Layout = new QVBoxLayout(&Panel);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(Content);
+    return Content;
+}
+
+int FirstPaneSize(const QSplitter& Splitter) { return Splitter.sizes().value(0); }
+
+void SetFirstPaneSize(QSplitter& Splitter, int Size) {
+    const QList<int> Sizes = Splitter.sizes();
+    const int Total = Sizes.value(0) + Sizes.value(1);
+    const int First = std::clamp(Size, 0, Total);
+    Splitter.setSizes({First, Total - First});
+}
+
+std::string StoredName(const QWidget& Control, const char* Property) {
+    return Control.objectName().toStdString() + "_" + Property;
+}
+
+}  // namespace
+
+template <typename TBody>
+void TJSEditor::RunHandler(TBody&& Body) {
+    try {
+        Body();
+    } catch (const std::exception& Error) {
+        Ui.ShowError(Error.what());
+    }
+}
+
+TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
+    : QMainWindow(Parent), Ui(Ui) {
+    setObjectName("JSEditor");
+    setWindowTitle("Quillet");
+    setFont(PixelFont("MS Sans Serif", 11));
+    CreateImages();
+    CreateMenus();
+
+    auto* Client = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Client);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    CreateToolbar(Client);
+    Layout->addWidget(Panel1);
+    Splitter2 = Named(new QSplitter(Qt::Vertical, Client), "Splitter2");
+    Layout->addWidget(Splitter2);
+    CreateObjectPanel(Splitter2);
+    CreateTextPanel(Splitter2);
+    SetUpPanes(*Splitter2, 10, 4, 4);
+    Splitter2->handle(1)->setToolTip("Drag down to see the object browser");
+    setCentralWidget(Client);
+
+    Timer1 = Named(new QTimer(this), "Timer1");
+    Timer1->setInterval(100);
+
+    FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
+    RegisterStoredSizes();
+    ConnectHandlers();
+    PlaceAtDesignSize();
+    RunHandler([this] { FormCreate(); });
+}
+
+TJSEditor::~TJSEditor() {
+    FormStorage1->FormDestroy();
+    // The text area outlives this object's own members while Qt deletes the
+    // children; it must not call back into them.
+    ColorMemo->SetOnChange(nullptr);
+    ColorMemo->SetOnKeyPress(nullptr);
+    ColorMemo->SetOnKeyDown(nullptr);
+}
+
+// --- building --------------------------------------------------------------------
+
+void TJSEditor::CreateImages() {
+    for (int Index = 0; Index < ListImageCount; ++Index)
+        ImageList1.emplace_back(DrawListImage(Index));
+}
+
+void TJSEditor::CreateMenus() {
+    RecentMenus = Named(new QMenu(this), "RecentMenus");
+    RecentMenus1 = Named(RecentMenus->addMenu("Recent Menus"), "RecentMenus1");
+    RecentMenus1->menuAction()->setEnabled(false);
+    N1 = Named(RecentMenus->addSeparator(), "N1");
+    N1->setEnabled(false);
+    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+}
+
+void TJSEditor::CreateToolbar(QWidget* Parent) {
+    Panel1 = Named(new QWidget(Parent), "Panel1");
+    Panel1->setFixedHeight(ToolbarHeight);
+
+    NewFileBtn = AddButton(Panel1, "NewFileBtn", 4, ButtonTop, TGlyph::NewFile, "New file");
+    OpenBtn = AddButton(Panel1, "OpenBtn", 32, ButtonTop, TGlyph::Open, "Open file");
+    DropdownBtn = Named(new TDropDownButton(Panel1), "DropdownBtn");
+    DropdownBtn->setGeometry(59, ButtonTop, 14, 26);
+    DropdownBtn->setIcon(GlyphIcon(TGlyph::Dropdown));
+    DropdownBtn->setIconSize(GlyphSize(TGlyph::Dropdown));
+    DropdownBtn->SetDropDownMenu(PopupMenu1);
+    SaveBtn = AddButton(Panel1, "SaveBtn", 76, ButtonTop, TGlyph::Save, "Save file");
+    SaveAsBtn = AddButton(Panel1, "SaveAsBtn", 104, ButtonTop, TGlyph::SaveAs, "Save file as");
+    Bevel1 = AddBevel(Panel1, "Bevel1", 134);
+    HTMLBtn = AddButton(Panel1, "HTMLBtn", 140, 3, TGlyph::Html, "Copy file as HTML format");
+    Bevel4 = AddBevel(Panel1, "Bevel4", 171);
+    cboFindings = Named(new QComboBox(Panel1), "cboFindings");
+    cboFindings->setEditable(true);
+    // The history grows only with texts that were found.
+    cboFindings->setInsertPolicy(QComboBox::NoInsert);
+    cboFindings->setGeometry(176, 8, 145, 21);
+    FindBtn = AddButton(Panel1, "FindBtn", 323, ButtonTop, TGlyph::Find, "Find next");
+    Bevel2 = AddBevel(Panel1, "Bevel2", 356);
+    AboutBtn = AddButton(Panel1, "AboutBtn", 364, ButtonTop, TGlyph::About, "About ...");
+    Bevel3 = AddBevel(Panel1, "Bevel3", 397);
+    WebsiteBtn =
+        AddButton(Panel1, "WebsiteBtn", 403, ButtonTop, TGlyph::Website, "Tarnwick Webpage");
+}
+
+QToolButton* TJSEditor::AddButton(QWidget* Parent, const char* Name, int Left, int Top,
+                                  TGlyph Glyph, const QString& Hint) {
+    auto* Button = Named(new QToolButton(Parent), Name);
+    Button->setAutoRaise(true);
+    Button->setGeometry(QRect(QPoint(Left, Top), ButtonSize));
+    Button->setIcon(GlyphIcon(Glyph));
+    Button->setIconSize(GlyphSize(Glyph));
+    Button->setToolTip(Hint);
+    return Button;
+}
+
+QFrame* TJSEditor::AddBevel(QWidget* Parent, const char* Name, int Left) {
+    auto* Bevel = Named(new QFrame(Parent), Name);
+    Bevel->setFrameShape(QFrame::VLine);
+    Bevel->setFrameShadow(QFrame::Sunken);
+    Bevel->setGeometry(Left, 2, 2, 29);
+    return Bevel;
+}
+
+void TJSEditor::CreateObjectPanel(QWidget* Parent) {
+    ObjectPanel = Named(new QWidget(Parent), "ObjectPanel");
+    Splitter3 = FillPanel(*ObjectPanel, Named(new QSplitter(Qt::Horizontal), "Splitter3"));
+
+    Objects = Named(new QListWidget(Splitter3), "Objects");
+    Objects->setFont(PixelFont("Arial", 11));
+    Objects->setUniformItemSizes(true);
+    Objects->setItemDelegate(new TOwnerDrawDelegate(
+        ObjectRowHeight,
+        [this](QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State) {
+            RunHandler([&] { ObjectsDrawItem(Canvas, Index, Rect, State); });
+        },
+        Objects));
+
+    Members = Named(new TListView(Splitter3), "Members");
+    SetUpPanes(*Splitter3, 129, DefaultMinSize, DefaultMinSize);
+}
+
+void TJSEditor::CreateTextPanel(QWidget* Parent) {
+    Panel3 = Named(new QWidget(Parent), "Panel3");
+    Splitter1 = FillPanel(*Panel3, Named(new QSplitter(Qt::Horizontal), "Splitter1"));
+
+    ProcedurePanel = Named(new QWidget(Splitter1), "ProcedurePanel");
+    Jprocs = FillPanel(*ProcedurePanel, Named(new TListView, "Jprocs"));
+
+    ColorMemo = Named(new TTextArea(Splitter1), "ColorMemo");
+    ColorMemo->setFont(TextFont());
+    ColorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ColorMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ColorMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ColorMemo->setTabChangesFocus(false);
+    LoadJSEditorRules(ColorMemo->ColorRules());
+    SetUpPanes(*Splitter1, 69, 4, 4);
+    Splitter1->handle(1)->setToolTip("Drag left to see the procedure list");
+
+    Label1 = Named(new QLabel("Label1", Panel3), "Label1");
+    Label1->setFont(TextFont());
+    Label1->hide();
+
+    Popupbox = Named(new TListView(Panel3), "Popupbox");
+    Popupbox->setSortingEnabled(true);
+    Popupbox->setGeometry(308, 144, 177, 150);
+    Popupbox->raise();
+    Popupbox->hide();
+}
+
+void TJSEditor::ConnectHandlers() {
+    const auto Click = [this](QToolButton* Button, void (TJSEditor::*Handler)()) {
+        connect(Button, &QToolButton::clicked, this,
+                [this, Handler] { RunHandler([this, Handler] { (this->*Handler)(); }); });
+    };
+    Click(NewFileBtn, &TJSEditor::NewFileBtnClick);
+    Click(OpenBtn, &TJSEditor::OpenBtnClick);
+    Click(SaveBtn, &TJSEditor::SaveBtnClick);
+    Click(SaveAsBtn, &TJSEditor::SaveAsBtnClick);
+    Click(HTMLBtn, &TJSEditor::HTMLBtnClick);
+    Click(FindBtn, &TJSEditor::FindBtnClick);
+    Click(AboutBtn, &TJSEditor::AboutBtnClick);
+    Click(WebsiteBtn, &TJSEditor::WebsiteBtnClick);
+    DropdownBtn->SetOnMouseDown(
+        [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+            RunHandler([&] { DropdownBtnMouseDown(Button, Shift, X, Y); });
+        });
+
+    connect(Objects, &QListWidget::currentRowChanged, this,
+            [this] { RunHandler([this] { ObjectsClick(); }); });
+    Members->SetOnDblClick([this] { RunHandler([this] { MembersDblClick(); }); });
+    Members->SetOnMouseDown(
+        [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+            RunHandler([&] { MembersMouseDown(Button, Shift, X, Y); });
+        });
+    Jprocs->SetOnDblClick([this] { RunHandler([this] { JprocsDblClick(); }); });
+    Popupbox->SetOnClick([this] { RunHandler([this] { PopupboxClick(); }); });
+
+    ColorMemo->SetOnChange([this] { RunHandler([this] { ColorMemoChange(); }); });
+    ColorMemo->SetOnKeyPress(
+        [this](char16_t& Key) { RunHandler([&] { ColorMemoKeyPress(Key); }); });
+    ColorMemo->SetOnKeyDown([this](int& Key, Qt::KeyboardModifiers Shift) {
+        RunHandler([&] { ColorMemoKeyDown(Key, Shift); });
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
+}
+
+void TJSEditor::RegisterStoredSizes() {
+    FormStorage1->AddStoredProp({StoredName(*ProcedurePanel, "Width"),
+                                 [this] { return ProcedurePanelWidth(); },
+                                 [this](int Width) { SetProcedurePanelWidth(Width); }});
+    FormStorage1->AddStoredProp({StoredName(*Objects, "Width"), [this] { return ObjectsWidth(); },
+                                 [this](int Width) { SetObjectsWidth(Width); }});
+    FormStorage1->AddStoredProp({StoredName(*ObjectPanel, "Height"),
+                                 [this] { return ObjectPanelHeight(); },
+                                 [this](int Height) { SetObjectPanelHeight(Height); }});
+}
+
+// --- placement and the remembered sizes ------------------------------------------
+
+void TJSEditor::PlaceAtDesignSize() {
+    // The design size is the outer one; the window system's frame comes off it.
+    const QWindow* Window = windowHandle();
+    const QMargins Frame = Window ? Window->frameMargins() : QMargins();
+    resize(DesignSize.shrunkBy(Frame));
+    if (const QScreen* Screen = screen()) {
+        const QRect Area = Screen->geometry();
+        move(Area.left() + (Area.width() - DesignSize.width()) / 2,
+             Area.top() + (Area.height() - DesignSize.height()) / 2);
+    }
+}
+
+int TJSEditor::ProcedurePanelWidth() const { return FirstPaneSize(*Splitter1); }
+
+void TJSEditor::SetProcedurePanelWidth(int Width) { SetFirstPaneSize(*Splitter1, Width); }
+
+int TJSEditor::ObjectsWidth() const { return FirstPaneSize(*Splitter3); }
+
+void TJSEditor::SetObjectsWidth(int Width) { SetFirstPaneSize(*Splitter3, Width); }
+
+int TJSEditor::ObjectPanelHeight() const { return FirstPaneSize(*Splitter2); }
+
+void TJSEditor::SetObjectPanelHeight(int Height) { SetFirstPaneSize(*Splitter2, Height); }
+
+// --- window events ----------------------------------------------------------------
+
+void TJSEditor::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    FormStorage1->FormShow();
+}
+
+void TJSEditor::closeEvent(QCloseEvent* Event) {
+    FormStorage1->FormCloseQuery();
+    FormClose(*Event);
+}
+
+bool TJSEditor::event(QEvent* Event) {
+    const bool Handled = QMainWindow::event(Event);
+    // The window manager's frame is known only once the window is on screen;
+    // then the outer size is made the design size once.
+    const QEvent::Type Type = Event->type();
+    if (!FramePlaced && isVisible() &&
+        (Type == QEvent::Move || Type == QEvent::Resize || Type == QEvent::WindowActivate)) {
+        const QWindow* Window = windowHandle();
+        if (Window && !Window->frameMargins().isNull()) {
+            FramePlaced = true;
+            PlaceAtDesignSize();
+        }
+    }
+    return Handled;
+}
+
+void TJSEditor::FormCreate() {
+    const int W = QFontMetrics(Label1->font()).horizontalAdvance(QStringLiteral("W"));
+    ColorMemo->SetTabStops(3 * W);
+    ColorMemo->SetWordBreakProc(WordBreakProc);
+    LoadObjects();
+    ResetDocument();
+}
+
+void TJSEditor::FormClose(QCloseEvent& Event) {
+    try {
+        ResetDocument();
+        Event.accept();
+    } catch (const std::exception& Error) {
+        // A failed save of the document keeps the window open.
+        Ui.ShowError(Error.what());
+        Event.ignore();
+    }
+}
+
+// --- handlers that later commands fill ----------------------------------------------
+
+void TJSEditor::ResetDocument() {}
+void TJSEditor::NewFileBtnClick() {}
+void TJSEditor::OpenBtnClick() {}
+void TJSEditor::SaveBtnClick() {}
+void TJSEditor::SaveAsBtnClick() {}
+void TJSEditor::DropdownBtnMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TJSEditor::RecentMenuStoreClick(const std::string&, const std::string&, int) {}
+void TJSEditor::LoadObjects() {}
+void TJSEditor::ObjectsClick() {}
+void TJSEditor::ObjectsDrawItem(QPainter&, int, const QRect&, QStyle::State) {}
+void TJSEditor::MembersDblClick() {}
+void TJSEditor::MembersMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TJSEditor::ColorMemoChange() {}
+void TJSEditor::Timer1Timer() {}
+void TJSEditor::JprocsDblClick() {}
+void TJSEditor::ColorMemoKeyPress(char16_t&) {}
+void TJSEditor::ColorMemoKeyDown(int&, Qt::KeyboardModifiers) {}
+void TJSEditor::FindBtnClick() {}
+void TJSEditor::HTMLBtnClick() {}
+void TJSEditor::PopupboxClick() {}
+void TJSEditor::WebsiteBtnClick() {}
+void TJSEditor::AboutBtnClick() {}

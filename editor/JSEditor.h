@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QStyle>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ColorMemo.h"
+#include "Glyphs.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QAction;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class TDropDownButton;
+class TFormStorage;
+class TListView;
+class TSettingsStore;
+class TUiServices;
+
+// The text area's class.
+using TTextArea = TColorMemo;
+
+// The editor's main window: a toolbar, the object browser above, and beside the
+// procedure list the text area. The panes' sizes are kept between runs.
+class TJSEditor : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The window shows its errors and dialogs through Ui and keeps its layout
+    // in Settings; both outlive it.
+    TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent = nullptr);
+    ~TJSEditor() override;
+
+    // The sizes kept between runs.
+    int ProcedurePanelWidth() const;
+    void SetProcedurePanelWidth(int Width);
+    int ObjectsWidth() const;
+    void SetObjectsWidth(int Width);
+    int ObjectPanelHeight() const;
+    void SetObjectPanelHeight(int Height);
+
+  protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool event(QEvent* Event) override;
+
+  private:
+    void CreateToolbar(QWidget* Parent);
+    QToolButton* AddButton(QWidget* Parent, const char* Name, int Left, int Top, TGlyph Glyph,
+                           const QString& Hint);
+    QFrame* AddBevel(QWidget* Parent, const char* Name, int Left);
+    void CreateObjectPanel(QWidget* Parent);
+    void CreateTextPanel(QWidget* Parent);
+    void CreateMenus();
+    void CreateImages();
+    void ConnectHandlers();
+    void RegisterStoredSizes();
+    void PlaceAtDesignSize();
+
+    // Runs a handler entered from Qt; an error it raises is shown, not passed on.
+    template <typename TBody>
+    void RunHandler(TBody&& Body);
+
+    // Window creation and closing.
+    void FormCreate();
+    void FormClose(QCloseEvent& Event);
+
+    // Document commands and recent files.
+    void ResetDocument();
+    void NewFileBtnClick();
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    void DropdownBtnMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void RecentMenuStoreClick(const std::string& RecentName, const std::string& Caption,
+                              int UserData);
+
+    // Object browser.
+    void LoadObjects();
+    void ObjectsClick();
+    void ObjectsDrawItem(QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State);
+    void MembersDblClick();
+    void MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // Procedure browser.
+    void ColorMemoChange();
+    void Timer1Timer();
+    void JprocsDblClick();
+
+    // Editing aids.
+    void ColorMemoKeyPress(char16_t& Key);
+    void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void FindBtnClick();
+    void HTMLBtnClick();
+    void PopupboxClick();
+    void WebsiteBtnClick();
+
+    // About box.
+    void AboutBtnClick();
+
+    TUiServices& Ui;
+
+    // Toolbar.
+    QWidget* Panel1 = nullptr;
+    QToolButton* NewFileBtn = nullptr;
+    QToolButton* OpenBtn = nullptr;
+    TDropDownButton* DropdownBtn = nullptr;
+    QToolButton* SaveBtn = nullptr;
+    QToolButton* SaveAsBtn = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QToolButton* HTMLBtn = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QComboBox* cboFindings = nullptr;
+    QToolButton* FindBtn = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QToolButton* AboutBtn = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QToolButton* WebsiteBtn = nullptr;
+
+    // Object browser above the text, and the splitter under it.
+    QSplitter* Splitter2 = nullptr;
+    QWidget* ObjectPanel = nullptr;
+    QSplitter* Splitter3 = nullptr;
+    QListWidget* Objects = nullptr;
+    TListView* Members = nullptr;
+
+    // Procedure list beside the text area.
+    QWidget* Panel3 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QWidget* ProcedurePanel = nullptr;
+    TListView* Jprocs = nullptr;
+    TTextArea* ColorMemo = nullptr;
+    QLabel* Label1 = nullptr;
+    TListView* Popupbox = nullptr;
+
+    // Components without a window.
+    std::vector<QIcon> ImageList1;
+    QTimer* Timer1 = nullptr;
+    QMenu* RecentMenus = nullptr;
+    QMenu* RecentMenus1 = nullptr;
+    QAction* N1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    std::unique_ptr<TFormStorage> FormStorage1;
+    bool FramePlaced = false;
+
+    // The window's own fields.
+    std::int32_t FindPos = 0;
+    std::uint8_t RefreshTicks = 0;
+    bool HasName = false;
+    std::string FileName;
+};

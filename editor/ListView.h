@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QListWidget>
+
+#include "EditControl.h"
+#include "MouseEvents.h"
+
+// A read-only list of captions with small images, laid out in columns from top
+// to bottom, with the click, double-click and mouse-press events the window
+// handles. Each event is raised after the list has reacted to the mouse itself,
+// so a handler sees the selection the press made.
+class TListView : public QListWidget {
+    Q_OBJECT
+
+  public:
+    explicit TListView(QWidget* Parent = nullptr);
+
+    void SetOnClick(TNotifyEvent Handler);
+    void SetOnDblClick(TNotifyEvent Handler);
+    void SetOnMouseDown(TMouseDownEvent Handler);
+
+  protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+  private:
+    void RaiseMouseDown(const QMouseEvent& Event);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseDownEvent OnMouseDown;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <functional>
+
+// Draws row Index of an owner-drawn list into Rect. The canvas comes with the
+// list's font, the row's background already filled (the highlight when
+// selected) and the matching text colour as pen.
+using TDrawItemEvent =
+    std::function<void(QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State)>;
+
+// Rows of a fixed height whose drawing is left to a handler.
+class TOwnerDrawDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    TOwnerDrawDelegate(int ItemHeight, TDrawItemEvent OnDrawItem, QObject* Parent);
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+
+  private:
+    int ItemHeight;
+    TDrawItemEvent OnDrawItem;
+};

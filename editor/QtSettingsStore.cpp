@@ -1,0 +1,55 @@
+#include "QtSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace {
+
+QString KeyOf(const std::string& Section, const std::string& Name) {
+    return QString::fromStdString(Section + "/" + Name);
+}
+
+std::string ReasonOf(QSettings::Status Status) {
+    return Status == QSettings::FormatError ? "the file is not in settings format"
+                                            : "access denied";
+}
+
+}  // namespace
+
+TQtSettingsStore::TQtSettingsStore()
+    : Settings(QSettings::NativeFormat, QSettings::UserScope, "Tarnwick", "Quillet") {}
+
+void TQtSettingsStore::Open() {
+    const QFileInfo File(Settings.fileName());
+    if (File.exists()) return;
+    // QSettings writes nothing until a value changes; the entry is made now.
+    if (!QDir().mkpath(File.absolutePath())) return;
+    QFile Empty(File.absoluteFilePath());
+    if (Empty.open(QIODevice::WriteOnly)) Empty.close();
+}
+
+std::optional<std::string> TQtSettingsStore::ReadString(const std::string& Section,
+                                                        const std::string& Name) {
+    const QVariant Value = Settings.value(KeyOf(Section, Name));
+    if (!Value.isValid()) return std::nullopt;
+    if (Value.typeId() != QMetaType::QString)
+        throw std::runtime_error("Invalid data type for '" + Name + "'");
+    return Value.toString().toStdString();
+}
+
+void TQtSettingsStore::WriteString(const std::string& Section, const std::string& Name,
+                                   const std::string& Value) {
+    if (!Settings.isWritable()) throw std::runtime_error("Failed to set data for '" + Name + "'");
+    Settings.setValue(KeyOf(Section, Name), QString::fromStdString(Value));
+}
+
+void TQtSettingsStore::Flush() {
+    Settings.sync();
+    if (Settings.status() != QSettings::NoError)
+        throw std::runtime_error("Failed to create key " + FileName() + ": " +
+                                 ReasonOf(Settings.status()));
+}
+
+std::string TQtSettingsStore::FileName() const { return Settings.fileName().toStdString(); }

@@ -1,0 +1,177 @@
+#include "FormStorage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "RecordingSettingsStore.h"
+#include "RecordingUi.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+std::string ScreenSuffix() {
+    const QSize Size = QGuiApplication::primaryScreen()->geometry().size();
+    return "(" + std::to_string(Size.width()) + "x" + std::to_string(Size.height()) + ")";
+}
+
+// A form with three sizes kept under the names the editor uses.
+class FormStorageTest : public testing::Test {
+  protected:
+    FormStorageTest() {
+        Form.setGeometry(100, 50, 300, 200);
+        Storage.AddStoredProp(Prop("ProcedurePanel_Width", Sizes[0]));
+        Storage.AddStoredProp(Prop("Objects_Width", Sizes[1]));
+        Storage.AddStoredProp(Prop("ObjectPanel_Height", Sizes[2]));
+    }
+
+    static TFormStorage::TStoredProp Prop(const char* Name, int& Size) {
+        return {Name, [&Size] { return Size; }, [&Size](int Value) { Size = Value; }};
+    }
+
+    std::string Written(const std::string& Name) const {
+        return Store.Values.at({"Options", Name});
+    }
+
+    QWidget Form;
+    TRecordingSettingsStore Store;
+    TRecordingUi Ui;
+    TFormStorage Storage{Form, Store, Ui};
+    int Sizes[3] = {69, 129, 10};
+};
+
+TEST_F(FormStorageTest, SavesEveryValueInItsOrder) {
+    Storage.SetStoreHooks(nullptr, [](TSettingsStore& Store) {
+        Store.WriteString("TJSEditor.RecentMenuStore", "Item_0", "/tmp/a.js");
+    });
+    Storage.FormShow();
+    Storage.FormCloseQuery();
+    const std::string Suffix = ScreenSuffix();
+    EXPECT_THAT(
+        Store.WrittenNames(),
+        ElementsAreArray(std::vector<std::string>{
+            "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix, "NormPos",
+            "Visible", "Item_0", "ProcedurePanel_Width", "Objects_Width", "ObjectPanel_Height"}));
+    EXPECT_EQ(Store.Flushes, 1);
+    EXPECT_TRUE(Ui.Errors.empty());
+}
+
+TEST_F(FormStorageTest, WritesPlacementAndSizesAsDecimalStrings) {
+    Sizes[2] = 0;
+    Storage.FormShow();
+    Storage.FormCloseQuery();
+    EXPECT_EQ(Written("Flags"), "0");
+    EXPECT_EQ(Written("ShowCmd"), "1");
+    EXPECT_EQ(Written("Visible"), "0");
+    EXPECT_EQ(Written("NormPos"), "100,50,400,250");
+    EXPECT_EQ(Written("NormPos" + ScreenSuffix()), Written("NormPos"));
+    EXPECT_EQ(Written("MinMaxPos"), "-1,-1,-1,-1");
+    EXPECT_EQ(Written("MinMaxPos" + ScreenSuffix()), Written("MinMaxPos"));
+    EXPECT_EQ(Written("ProcedurePanel_Width"), "69");
+    EXPECT_EQ(Written("Objects_Width"), "129");
+    EXPECT_EQ(Written("ObjectPanel_Height"), "0");
+}
+
+TEST_F(FormStorageTest, SavesAtDestructionOnlyWhenNotSavedSinceTheRestore) {
+    Storage.FormShow();
+    Storage.FormDestroy();
+    EXPECT_EQ(Written("Visible"), "1");
+    const std::size_t Count = Store.Writes.size();
+    Storage.FormDestroy();
+    EXPECT_EQ(Store.Writes.size(), Count);
+}
+
+TEST_F(FormStorageTest, DestructionAfterTheCloseSaveWritesNothing) {
+    Storage.FormShow();
+    Storage.FormCloseQuery();
+    const std::size_t Count = Store.Writes.size();
+    Storage.FormDestroy();
+    EXPECT_EQ(Store.Writes.size(), Count);
+}
+
+TEST_F(FormStorageTest, NothingIsSavedBeforeTheFirstShow) {
+    Storage.FormCloseQuery();
+    Storage.FormDestroy();
+    EXPECT_TRUE(Store.Writes.empty());
+}
+
+TEST_F(FormStorageTest, RestoresOnlyOnTheFirstShow) {
+    Store.Values[{"Options", "Objects_Width"}] = "200";
+    Storage.FormShow();
+    EXPECT_EQ(Sizes[1], 200);
+    Sizes[1] = 150;
+    Storage.FormShow();
+    EXPECT_EQ(Sizes[1], 150);
+    EXPECT_EQ(Store.Opens, 1);
+}
+
+struct TStoredSizeCase {
+    const char* Name;
+    std::optional<std::string> Stored;
+    int Restored;
+};
+
+class FormStorageRestoreTest : public FormStorageTest,
+                               public testing::WithParamInterface<TStoredSizeCase> {};
+
+TEST_P(FormStorageRestoreTest, ReadsTheTrimmedWholeNumber) {
+    if (GetParam().Stored) Store.Values[{"Options", "ObjectPanel_Height"}] = *GetParam().Stored;
+    Storage.FormShow();
+    EXPECT_EQ(Sizes[2], GetParam().Restored);
+    EXPECT_EQ(Sizes[0], 69);
+    EXPECT_TRUE(Storage.Restored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormStorageRestoreTest,
+                         testing::Values(TStoredSizeCase{"Missing", std::nullopt, 10},
+                                         TStoredSizeCase{"Number", "57", 57},
+                                         TStoredSizeCase{"Blanks", " \t57 ", 57},
+                                         TStoredSizeCase{"Letters", "abc", 0},
+                                         TStoredSizeCase{"Empty", "", 0},
+                                         TStoredSizeCase{"TrailingText", "12px", 0},
+                                         TStoredSizeCase{"Negative", "-3", -3}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FormStorageTest, AValueOfAnotherTypeKeepsTheSize) {
+    Store.FailRead = "Objects_Width";
+    Store.Values[{"Options", "ObjectPanel_Height"}] = "44";
+    Storage.FormShow();
+    EXPECT_EQ(Sizes[1], 129);
+    EXPECT_EQ(Sizes[2], 44);
+    EXPECT_TRUE(Ui.Errors.empty());
+}
+
+TEST_F(FormStorageTest, AFailedRecentListRestoreStopsTheRestoreAndTheSaves) {
+    Store.Values[{"Options", "ObjectPanel_Height"}] = "44";
+    Storage.SetStoreHooks(
+        [](TSettingsStore&) { throw std::runtime_error("Invalid data type for 'Item_0'"); },
+        nullptr);
+    Storage.FormShow();
+    EXPECT_THAT(Ui.Errors, ElementsAre("Invalid data type for 'Item_0'"));
+    EXPECT_EQ(Sizes[2], 10);
+    EXPECT_FALSE(Storage.Restored());
+    Storage.FormCloseQuery();
+    Storage.FormDestroy();
+    EXPECT_TRUE(Store.Writes.empty());
+}
+
+TEST_F(FormStorageTest, AFailedWriteIsShownAndSkipsTheRestOfThatSave) {
+    Store.FailWrite = "Visible";
+    Storage.FormShow();
+    Storage.FormCloseQuery();
+    EXPECT_THAT(Ui.Errors, ElementsAre("Failed to set data for 'Visible'"));
+    const std::vector<std::string> Names = Store.WrittenNames();
+    ASSERT_EQ(Names.size(), 6u);
+    EXPECT_EQ(Names.back(), "NormPos");
+    EXPECT_EQ(Store.Flushes, 0);
+    // The failed save counts as the save: destruction does not try again.
+    Storage.FormDestroy();
+    EXPECT_EQ(Ui.Errors.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include "JSEditor.h"
+#include "WordBreak.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "QtSettingsStore.h"
+#include "RecordingSettingsStore.h"
+#include "RecordingUi.h"
+
+namespace {
+
+using testing::ElementsAreArray;
+
+// Empties the product's settings and removes their file, so every test starts
+// as a first run (the test main points the settings at a temporary folder).
+void RemoveSettings() {
+    QSettings Settings("Tarnwick", "Quillet");
+    Settings.clear();
+    Settings.sync();
+    QFile::remove(Settings.fileName());
+}
+
+QString SettingsFileName() { return QSettings("Tarnwick", "Quillet").fileName(); }
+
+void StoreValue(const QString& Name, const QString& Value) {
+    QSettings Settings("Tarnwick", "Quillet");
+    Settings.setValue("Options/" + Name, Value);
+    Settings.sync();
+}
+
+struct TFirstRun {
+    TFirstRun() { RemoveSettings(); }
+};
+
+// The window over the real settings store.
+class JSEditorTest : public testing::Test {
+  protected:
+    template <typename T>
+    T* Child(const char* Name) {
+        T* Found = Editor.findChild<T*>(Name);
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+
+    void Show() {
+        Editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    }
+
+    TFirstRun FirstRun;
+    TRecordingUi Ui;
+    TQtSettingsStore Settings;
+    TJSEditor Editor{Ui, Settings};
+};
+
+TEST_F(JSEditorTest, IsTheQuilletWindowAtDesignSizeInTheScreenCentre) {
+    Show();
+    EXPECT_EQ(Editor.objectName(), "JSEditor");
+    EXPECT_EQ(Editor.windowTitle(), "Quillet");
+    EXPECT_EQ(Editor.frameGeometry().size(), QSize(518, 428));
+    const QRect Screen = Editor.screen()->geometry();
+    EXPECT_EQ(Editor.frameGeometry().topLeft(),
+              QPoint((Screen.width() - 518) / 2, (Screen.height() - 428) / 2));
+}
+
+TEST_F(JSEditorTest, FirstRunShowsTheDesignSizes) {
+    Show();
+    EXPECT_EQ(Child<QWidget>("ObjectPanel")->height(), 10);
+    EXPECT_EQ(Child<QWidget>("ProcedurePanel")->width(), 69);
+    EXPECT_EQ(Child<QWidget>("Objects")->width(), 129);
+    EXPECT_EQ(Child<QWidget>("Panel1")->height(), 33);
+    EXPECT_EQ(Editor.ObjectPanelHeight(), 10);
+    EXPECT_EQ(Editor.ProcedurePanelWidth(), 69);
+    EXPECT_EQ(Editor.ObjectsWidth(), 129);
+}
+
+TEST_F(JSEditorTest, FirstShowCreatesTheSettingsEntry) {
+    ASSERT_FALSE(QFileInfo::exists(SettingsFileName()));
+    Show();
+    EXPECT_TRUE(QFileInfo::exists(SettingsFileName()));
+}
+
+TEST_F(JSEditorTest, CloseRequestClosesAndStoresTheOptions) {
+    Show();
+    Editor.SetObjectPanelHeight(57);
+    EXPECT_TRUE(Editor.close());
+    EXPECT_FALSE(Editor.isVisible());
+    QSettings Stored("Tarnwick", "Quillet");
+    Stored.beginGroup("Options");
+    EXPECT_EQ(Stored.value("ObjectPanel_Height").toString(), "57");
+    EXPECT_EQ(Stored.value("ProcedurePanel_Width").toString(), "69");
+    EXPECT_EQ(Stored.value("Objects_Width").toString(), "129");
+    EXPECT_EQ(Stored.value("Visible").toString(), "0");
+    EXPECT_EQ(Stored.value("ShowCmd").toString(), "1");
+    EXPECT_TRUE(Ui.Errors.empty());
+}
+
+TEST_F(JSEditorTest, TabStopsAreThreeLetterWidthsOfTheLabelFont) {
+    const int W = QFontMetrics(Child<QLabel>("Label1")->font()).horizontalAdvance("W");
+    auto* Memo = Child<TMemo>("ColorMemo");
+    EXPECT_EQ(W, 7);
+    EXPECT_DOUBLE_EQ(Memo->tabStopDistance(),
+                     3 * W * QFontMetricsF(Memo->font()).averageCharWidth() / 4);
+}
+
+TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoWithTheSixRules) {
+    auto* Memo = Child<TColorMemo>("ColorMemo");
+    ASSERT_NE(Memo, nullptr);
+    EXPECT_EQ(Memo->ColorRules().Count(), 6);
+    EXPECT_EQ(Memo->ColorRules()[3].DefKeyColor(), clNavy);
+    EXPECT_FALSE(Memo->HotSpot().Active);
+    EXPECT_EQ(Memo->ColorLimMax(), 0);
+    EXPECT_FALSE(Memo->RedrawAlways());
+}
+
+TEST_F(JSEditorTest, TextAreaHasTheDesignSettings) {
+    auto* Memo = Child<TMemo>("ColorMemo");
+    EXPECT_EQ(Memo->font().family(), "Courier New");
+    EXPECT_EQ(Memo->font().pixelSize(), 12);
+    EXPECT_EQ(Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(Memo->Modified());
+    EXPECT_EQ(Memo->WordBreakProc(), &WordBreakProc);
+    Show();
+    Memo->setFocus();
+    QTest::keyClick(Memo, Qt::Key_Tab);
+    EXPECT_EQ(Memo->GetTextStr(), u"\t");
+}
+
+struct TButtonCase {
+    const char* Name;
+    QRect Geometry;
+    const char* Hint;
+    QSize Glyph;
+};
+
+class JSEditorToolbarTest : public JSEditorTest, public testing::WithParamInterface<TButtonCase> {};
+
+TEST_P(JSEditorToolbarTest, ButtonSitsAtItsPlaceWithItsHint) {
+    const TButtonCase& Case = GetParam();
+    auto* Button = Child<QToolButton>(Case.Name);
+    ASSERT_NE(Button, nullptr);
+    EXPECT_EQ(Button->parentWidget()->objectName(), "Panel1");
+    EXPECT_EQ(Button->geometry(), Case.Geometry);
+    EXPECT_EQ(Button->toolTip(), Case.Hint);
+    EXPECT_TRUE(Button->autoRaise());
+    EXPECT_EQ(Button->iconSize(), Case.Glyph);
+    EXPECT_FALSE(Button->icon().pixmap(Case.Glyph).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, JSEditorToolbarTest,
+    testing::Values(
+        TButtonCase{"NewFileBtn", QRect(4, 4, 27, 26), "New file", QSize(20, 20)},
+        TButtonCase{"OpenBtn", QRect(32, 4, 27, 26), "Open file", QSize(20, 20)},
+        TButtonCase{"DropdownBtn", QRect(59, 4, 14, 26), "", QSize(7, 14)},
+        TButtonCase{"SaveBtn", QRect(76, 4, 27, 26), "Save file", QSize(20, 20)},
+        TButtonCase{"SaveAsBtn", QRect(104, 4, 27, 26), "Save file as", QSize(20, 20)},
+        TButtonCase{"HTMLBtn", QRect(140, 3, 27, 26), "Copy file as HTML format", QSize(20, 20)},
+        TButtonCase{"FindBtn", QRect(323, 4, 27, 26), "Find next", QSize(20, 20)},
+        TButtonCase{"AboutBtn", QRect(364, 4, 27, 26), "About ...", QSize(17, 17)},
+        TButtonCase{"WebsiteBtn", QRect(403, 4, 27, 26), "Tarnwick Webpage", QSize(16, 16)}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(JSEditorTest, ToolbarHasItsSeparatorsAndFindBox) {
+    for (const auto& [Name, Left] : {std::pair{"Bevel1", 134}, std::pair{"Bevel4", 171},
+                                     std::pair{"Bevel2", 356}, std::pair{"Bevel3", 397}}) {
+        auto* Bevel = Child<QFrame>(Name);
+        ASSERT_NE(Bevel, nullptr);
+        EXPECT_EQ(Bevel->geometry(), QRect(Left, 2, 2, 29)) << Name;
+        EXPECT_EQ(Bevel->frameShape(), QFrame::VLine) << Name;
+    }
+    auto* Find = Child<QComboBox>("cboFindings");
+    EXPECT_EQ(Find->geometry(), QRect(176, 8, 145, 21));
+    EXPECT_TRUE(Find->isEditable());
+    EXPECT_EQ(Find->count(), 0);
+}
+
+TEST_F(JSEditorTest, SplittersKeepTheirMinimumsCursorsAndHints) {
+    Show();
+    auto* Splitter2 = Child<QSplitter>("Splitter2");
+    auto* Splitter1 = Child<QSplitter>("Splitter1");
+    auto* Splitter3 = Child<QSplitter>("Splitter3");
+    EXPECT_EQ(Splitter2->orientation(), Qt::Vertical);
+    EXPECT_EQ(Splitter2->handleWidth(), 3);
+    EXPECT_EQ(Splitter2->handle(1)->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(Splitter2->handle(1)->toolTip(), "Drag down to see the object browser");
+    EXPECT_EQ(Child<QWidget>("ObjectPanel")->minimumHeight(), 4);
+    EXPECT_EQ(Splitter1->handle(1)->cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(Splitter1->handle(1)->toolTip(), "Drag left to see the procedure list");
+    EXPECT_EQ(Child<QWidget>("ProcedurePanel")->minimumWidth(), 4);
+    EXPECT_EQ(Splitter3->handle(1)->cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(Child<QWidget>("Objects")->minimumWidth(), 30);
+    // Growing the window leaves the remembered panes as they are.
+    Editor.resize(700, 600);
+    QTest::qWait(0);
+    EXPECT_EQ(Editor.ObjectPanelHeight(), 10);
+    EXPECT_EQ(Editor.ProcedurePanelWidth(), 69);
+    EXPECT_EQ(Editor.ObjectsWidth(), 129);
+}
+
+TEST_F(JSEditorTest, ListsHaveTheirDesignSettings) {
+    auto* Objects = Child<QListWidget>("Objects");
+    EXPECT_EQ(Objects->font().family(), "Arial");
+    EXPECT_EQ(Objects->font().pixelSize(), 11);
+    EXPECT_FALSE(Objects->isSortingEnabled());
+    Objects->addItem("window");
+    EXPECT_EQ(Objects->sizeHintForRow(0), 18);
+    for (const char* Name : {"Members", "Jprocs", "Popupbox"}) {
+        auto* List = Child<QListWidget>(Name);
+        ASSERT_NE(List, nullptr);
+        EXPECT_EQ(List->viewMode(), QListView::ListMode) << Name;
+        EXPECT_EQ(List->iconSize(), QSize(16, 16)) << Name;
+        EXPECT_EQ(List->editTriggers(), QAbstractItemView::NoEditTriggers) << Name;
+    }
+    EXPECT_EQ(Child<QWidget>("Jprocs")->parentWidget()->objectName(), "ProcedurePanel");
+    auto* Popupbox = Child<QListWidget>("Popupbox");
+    EXPECT_TRUE(Popupbox->isSortingEnabled());
+    Show();
+    EXPECT_FALSE(Popupbox->isVisible());
+    EXPECT_EQ(Popupbox->geometry(), QRect(308, 144, 177, 150));
+    EXPECT_EQ(Popupbox->parentWidget()->objectName(), "Panel3");
+}
+
+TEST_F(JSEditorTest, HasItsWindowlessComponents) {
+    Show();
+    auto* Label = Child<QLabel>("Label1");
+    EXPECT_FALSE(Label->isVisible());
+    EXPECT_EQ(Label->text(), "Label1");
+    EXPECT_EQ(Label->font().pixelSize(), 12);
+    auto* Timer = Child<QTimer>("Timer1");
+    EXPECT_EQ(Timer->interval(), 100);
+    EXPECT_FALSE(Timer->isActive());
+    auto* Recent = Child<QMenu>("RecentMenus1");
+    EXPECT_EQ(Recent->title(), "Recent Menus");
+    EXPECT_FALSE(Recent->menuAction()->isEnabled());
+    auto* Separator = Child<QAction>("N1");
+    EXPECT_TRUE(Separator->isSeparator());
+    EXPECT_FALSE(Separator->isEnabled());
+    EXPECT_EQ(Child<QMenu>("RecentMenus")->actions().size(), 2);
+    EXPECT_TRUE(Child<QMenu>("PopupMenu1")->actions().isEmpty());
+}
+
+// --- the remembered sizes, read back from the settings file ---------------------------
+
+TEST(JSEditorRestoreTest, StoredSizesComeBackAndLettersGiveZero) {
+    TFirstRun FirstRun;
+    StoreValue("ObjectPanel_Height", "abc");
+    StoreValue("ProcedurePanel_Width", " 90 ");
+    StoreValue("Objects_Width", "150");
+    TRecordingUi Ui;
+    TQtSettingsStore Settings;
+    TJSEditor Editor(Ui, Settings);
+    Editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    EXPECT_EQ(Editor.ObjectPanelHeight(), 0);
+    EXPECT_EQ(Editor.ProcedurePanelWidth(), 90);
+    EXPECT_EQ(Editor.ObjectsWidth(), 150);
+    // The window still opens at its design size.
+    EXPECT_EQ(Editor.frameGeometry().size(), QSize(518, 428));
+}
+
+// --- the order of the writes --------------------------------------------------------
+
+// The window over a store that keeps the order of its writes.
+class JSEditorSaveTest : public testing::Test {
+  protected:
+    static void Show(TJSEditor& Editor) {
+        Editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    }
+
+    std::string Stored(const std::string& Name) const { return Store.Values.at({"Options", Name}); }
+
+    TRecordingUi Ui;
+    TRecordingSettingsStore Store;
+};
+
+TEST_F(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
+    TJSEditor Editor(Ui, Store);
+    Show(Editor);
+    ASSERT_TRUE(Editor.close());
+    const QSize Screen = Editor.screen()->geometry().size();
+    const std::string Suffix =
+        "(" + std::to_string(Screen.width()) + "x" + std::to_string(Screen.height()) + ")";
+    EXPECT_THAT(
+        Store.WrittenNames(),
+        ElementsAreArray(std::vector<std::string>{
+            "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix, "NormPos",
+            "Visible", "ProcedurePanel_Width", "Objects_Width", "ObjectPanel_Height"}));
+    for (const auto& Write : Store.Writes) EXPECT_EQ(Write.Section, "Options");
+    EXPECT_EQ(Stored("ObjectPanel_Height"), "10");
+}
+
+TEST_F(JSEditorSaveTest, DestroyingAShownWindowSavesItAsVisible) {
+    {
+        TJSEditor Editor(Ui, Store);
+        Show(Editor);
+    }
+    EXPECT_EQ(Stored("Visible"), "1");
+    EXPECT_EQ(Stored("Objects_Width"), "129");
+}
+
+TEST_F(JSEditorSaveTest, AFailedSaveIsShownAndTheWindowStillCloses) {
+    Store.FailWrite = "Flags";
+    TJSEditor Editor(Ui, Store);
+    Show(Editor);
+    EXPECT_TRUE(Editor.close());
+    EXPECT_THAT(Ui.Errors, ElementsAreArray({"Failed to set data for 'Flags'"}));
+    EXPECT_TRUE(Store.Writes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SettingsStore.h"
+
+// A settings store in memory that keeps the order of the writes. Values named
+// in FailWrite or FailRead fail as the real store fails.
+class TRecordingSettingsStore : public TSettingsStore {
+  public:
+    struct TWrite {
+        std::string Section;
+        std::string Name;
+        std::string Value;
+    };
+
+    void Open() override { ++Opens; }
+    std::optional<std::string> ReadString(const std::string& Section,
+                                          const std::string& Name) override {
+        if (Name == FailRead) throw std::runtime_error("Invalid data type for '" + Name + "'");
+        const auto Found = Values.find({Section, Name});
+        if (Found == Values.end()) return std::nullopt;
+        return Found->second;
+    }
+    void WriteString(const std::string& Section, const std::string& Name,
+                     const std::string& Value) override {
+        if (Name == FailWrite) throw std::runtime_error("Failed to set data for '" + Name + "'");
+        Writes.push_back({Section, Name, Value});
+        Values[{Section, Name}] = Value;
+    }
+    void Flush() override { ++Flushes; }
+
+    std::vector<std::string> WrittenNames() const {
+        std::vector<std::string> Names;
+        for (const TWrite& Write : Writes) Names.push_back(Write.Name);
+        return Names;
+    }
+
+    std::map<std::pair<std::string, std::string>, std::string> Values;
+    std::vector<TWrite> Writes;
+    std::string FailWrite;
+    std::string FailRead;
+    int Opens = 0;
+    int Flushes = 0;
+};

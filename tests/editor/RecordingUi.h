@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "UiServices.h"
+
+// UI services that answer like a cancelled dialog and keep the errors shown.
+class TRecordingUi : public TUiServices {
+  public:
+    std::optional<std::string> OpenFileName() override { return std::nullopt; }
+    std::optional<std::string> SaveFileName() override { return std::nullopt; }
+    TMsgAnswer AskYesNoCancel(const std::string&, const std::string&) override {
+        return TMsgAnswer::Cancel;
+    }
+    void ShowError(const std::string& Message) override { Errors.push_back(Message); }
+    void SetClipboardText(std::u16string_view) override {}
+    bool OpenAddress(const std::string&) override { return false; }
+
+    std::vector<std::string> Errors;
+};
