@@ -1,0 +1,131 @@
+# Shared steps of the real-window tests: an X server and window manager of
+# the test's own, the real program in it, and what a user does and sees.
+# Every process started here is stopped by its process id when the test ends.
+# Source it, then call start_display and start_quillet.
+
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+pids=()
+app=""
+window=""
+
+cleanup() {
+  local pid i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tries=$1 n
+  shift
+  for ((n = 0; n < tries; n++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+require_tools() {
+  local tool
+  for tool in Xvfb openbox xdotool xprop import identify convert "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+  done
+}
+
+# Xvfb chooses a free display itself and reports it once it accepts clients.
+start_display() {
+  require_tools
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  openbox --sm-disable --config-file "$e2e_here/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start"
+  mkdir -p "$work/config" "$work/runtime"
+  chmod 700 "$work/runtime"
+  settings="$work/config/Tarnwick/Quillet.conf"
+}
+
+# Starts the program ($1) with the test's own settings folder and waits for
+# its window; sets app (the process id) and window (the X window id).
+start_quillet() {
+  local n
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    "$1" >"$work/quillet.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+  window=""
+  for ((n = 0; n < 200; n++)); do
+    window=$(xdotool search --onlyvisible --name '^Quillet$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended before showing its window"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled Quillet"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.5 # let the first paint land
+}
+
+# A click at a point of the window (window coordinates).
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
+  sleep 0.2
+}
+
+# Types text; a line break in it is typed as the Return key.
+type_text() {
+  local first=1 line
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ $first -eq 1 ] || xdotool key --clearmodifiers Return
+    first=0
+    [ -n "$line" ] && xdotool type --delay 5 --clearmodifiers -- "$line"
+  done <<<"$1"
+  sleep 0.3
+}
+
+# Saves a screenshot of the window to $1.
+screenshot() {
+  import -window "$window" "$1" || fail "no screenshot"
+}
+
+# Pixels of image $1 within the rectangle $2 (WxH+X+Y) close to colour $3
+# (for example "#0000FF").
+count_colour() {
+  convert "$1" -crop "$2" +repage -fuzz 25% -fill black -opaque "$3" -fill white +opaque black \
+    -negate -format '%[fx:round(w*h*mean)]' info:
+}
+
+# Asks the window to close as a user would (the window manager's close key).
+request_close() {
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "the window cannot be activated"
+  xdotool key --clearmodifiers alt+F4
+  sleep 0.3
+}
+
+# Waits for the program to end and checks it ended well.
+wait_exit() {
+  local n status=0
+  for ((n = 0; n < 100; n++)); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && fail "the program is still running after the close request"
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}

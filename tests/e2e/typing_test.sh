@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Types JavaScript into the real editor and finds its colours on the screen:
+# keywords blue, page objects navy, strings fuchsia, comments green, brackets
+# purple.
+# Usage: typing_test.sh PATH_TO_QUILLET
+set -euo pipefail
+
+quillet=$1
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+[ -x "$quillet" ] || fail "no program at $quillet"
+
+start_display
+start_quillet "$quillet"
+
+text_area="420x300+80+55" # the text area, right of the procedure list
+click_at 300 250
+screenshot "$work/before.png"
+declare -A colours=([keyword]="#0000FF" [object]="#000080" [string]="#FF00FF" [comment]="#008000"
+  [bracket]="#800080")
+for kind in "${!colours[@]}"; do
+  n=$(count_colour "$work/before.png" "$text_area" "${colours[$kind]}")
+  [ "$n" -eq 0 ] || fail "$kind colour on screen before typing ($n pixels)"
+done
+
+type_text 'function f(a) { var s = "text"; // note
+if (a) { return document.title; } /* done */ }'
+screenshot "$work/after.png"
+for kind in "${!colours[@]}"; do
+  n=$(count_colour "$work/after.png" "$text_area" "${colours[$kind]}")
+  [ "$n" -ge 8 ] || fail "too little $kind colour on screen after typing ($n pixels)"
+  echo "$kind: $n pixels"
+done
+echo "typing test passed"
