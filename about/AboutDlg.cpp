@@ -79,6 +79,10 @@ TfrmAbout::TfrmAbout(TUiServices& Ui, QWidget* Parent)
       UrlLabel2(new TUrlLabel(Ui, this)),
       CloseBtn(new QPushButton(QStringLiteral("&Close"), this)) {
     setWindowTitle(QStringLiteral("About"));
+    // A dialog border: a title and a close button, nothing to minimise or
+    // maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(ArialOf(11));
     setFixedSize(ClientSize);
 

@@ -50,6 +50,9 @@ TEST_F(AboutDlg, IsAFixedDialogInArial) {
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(Form.size(), QSize(331, 295));
     EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
+    EXPECT_FALSE(Form.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(Form.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(Form.font().pixelSize(), 11);
 }
