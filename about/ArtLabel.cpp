@@ -30,41 +30,6 @@ QFont TArtLabel::CaptionFont() const {
     return Plain;
 }
 
-void TArtLabel::SetCaption(const QString& Text) {
-    FCaption = Text;
-    update();
-}
-
-void TArtLabel::SetArtStyle(TArtStyle Style) {
-    FArtStyle = Style;
-    update();
-}
-
-void TArtLabel::SetColor(TColor Value) {
-    FColor = Value;
-    update();
-}
-
-void TArtLabel::SetFontColor(TColor Value) {
-    FFontColor = Value;
-    update();
-}
-
-void TArtLabel::SetShadowColor(TColor Value) {
-    FShadowColor = Value;
-    update();
-}
-
-void TArtLabel::SetShadowLength(int Pixels) {
-    FShadowLength = Pixels;
-    update();
-}
-
-void TArtLabel::SetTransparent(bool Value) {
-    FTransparent = Value;
-    update();
-}
-
 QPoint TArtLabel::CaptionPlace() const {
     const int CaptionHeight = QFontMetrics(CaptionFont()).height();
     return {CaptionLeft, std::max((height() - CaptionHeight) / 2, CaptionMinTop)};

@@ -22,26 +22,33 @@ class TArtLabel : public QWidget {
     explicit TArtLabel(QWidget* Parent = nullptr);
 
     const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& Text);
+    void SetCaption(const QString& Text) { Repaint(FCaption, Text); }
     TArtStyle ArtStyle() const { return FArtStyle; }
-    void SetArtStyle(TArtStyle Style);
+    void SetArtStyle(TArtStyle Style) { Repaint(FArtStyle, Style); }
     // The fill behind the caption, and the base of the 3-D shades.
     TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
+    void SetColor(TColor Value) { Repaint(FColor, Value); }
     TColor FontColor() const { return FFontColor; }
-    void SetFontColor(TColor Value);
+    void SetFontColor(TColor Value) { Repaint(FFontColor, Value); }
     TColor ShadowColor() const { return FShadowColor; }
-    void SetShadowColor(TColor Value);
+    void SetShadowColor(TColor Value) { Repaint(FShadowColor, Value); }
     // How far right and down the shadow falls, in pixels.
     int ShadowLength() const { return FShadowLength; }
-    void SetShadowLength(int Pixels);
+    void SetShadowLength(int Pixels) { Repaint(FShadowLength, Pixels); }
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool Value);
+    void SetTransparent(bool Value) { Repaint(FTransparent, Value); }
 
   protected:
     void paintEvent(QPaintEvent* Event) override;
 
   private:
+    // Every setting changes the picture.
+    template <class T>
+    void Repaint(T& Setting, const T& Value) {
+        Setting = Value;
+        update();
+    }
+
     struct TCaptionCopy {
         QPoint Offset;
         QColor Ink;
