@@ -8,7 +8,6 @@
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
-    QApplication::setApplicationDisplayName("Quillet");
 
     TQtUiServices Ui;
     TQtSettingsStore Settings;

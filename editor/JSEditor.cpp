@@ -116,7 +116,7 @@ void TJSEditor::RunHandler(TBody&& Body) {
 }
 
 TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
-    : QMainWindow(Parent), Ui(Ui) {
+    : QMainWindow(Parent), Ui(Ui), AboutInfo1(this, Ui) {
     setObjectName("JSEditor");
     setWindowTitle("Quillet");
     setFont(PixelFont("MS Sans Serif", 11));
@@ -410,4 +410,4 @@ void TJSEditor::FindBtnClick() {}
 void TJSEditor::HTMLBtnClick() {}
 void TJSEditor::PopupboxClick() {}
 void TJSEditor::WebsiteBtnClick() {}
-void TJSEditor::AboutBtnClick() {}
+void TJSEditor::AboutBtnClick() { AboutInfo1.ShowAbout(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AboutInfo.h"
 #include "ColorMemo.h"
 #include "Glyphs.h"
 
@@ -150,6 +151,7 @@ class TJSEditor : public QMainWindow {
     QAction* N1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     std::unique_ptr<TFormStorage> FormStorage1;
+    TAboutInfo AboutInfo1;
     bool FramePlaced = false;
 
     // The window's own fields.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -325,6 +326,23 @@ TEST_F(JSEditorSaveTest, AFailedSaveIsShownAndTheWindowStillCloses) {
     EXPECT_TRUE(Editor.close());
     EXPECT_THAT(Ui.Errors, ElementsAreArray({"Failed to set data for 'Flags'"}));
     EXPECT_TRUE(Store.Writes.empty());
+}
+
+TEST_F(JSEditorTest, TheAboutButtonShowsAFreshAboutDialogEachTime) {
+    Show();
+    std::vector<QString> Titles;
+    for (int Click = 0; Click < 2; ++Click) {
+        QTimer::singleShot(0, [&] {
+            QWidget* Dialog = QApplication::activeModalWidget();
+            ASSERT_NE(Dialog, nullptr);
+            Titles.push_back(Dialog->windowTitle());
+            Dialog->close();
+        });
+        Child<QToolButton>("AboutBtn")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_THAT(Titles, testing::ElementsAre("About", "About"));
 }
 
 }  // namespace
