@@ -183,6 +183,16 @@ TEST_F(QtUiServices, ErrorBoxShowsTheMessage) {
     Services.ShowError("Cannot open file /x/\u00e9.js: Permission denied");
 }
 
+TEST_F(QtUiServices, InformationBoxShowsTheMessage) {
+    const TBoxDriver Driver([](QMessageBox& Box) {
+        EXPECT_EQ(Box.windowTitle(), "Quillet");
+        EXPECT_EQ(Box.icon(), QMessageBox::Information);
+        EXPECT_EQ(Box.text(), "Saved as UTF-8");
+        Box.accept();
+    });
+    Services.ShowInfo("Saved as UTF-8");
+}
+
 TEST_F(QtUiServices, ClipboardGetsThePlainText) {
     Services.SetClipboardText(u"<script>\r\n\u20ac</script>");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
