@@ -51,7 +51,9 @@ left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $NF}')
 top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}')
 import -window root "$work/dropdown.png" || fail "no screenshot"
 n=$(count_colour "$work/dropdown.png" "280x18+$((left + 60))+$((top + 31))" "#000000")
-[ "$n" -ge 40 ] && [ "$n" -lt 2000 ] || fail "the drop-down shows no entry ($n text pixels)"
+if [ "$n" -lt 40 ] || [ "$n" -ge 2000 ]; then
+  fail "the drop-down shows no entry ($n text pixels)"
+fi
 xdotool key --clearmodifiers Down Return
 sleep 0.3
 click_at "${text_point[@]}"

@@ -41,7 +41,7 @@ wait_for() {
 
 require_tools() {
   local tool
-  for tool in Xvfb openbox xdotool xprop import identify convert "$@"; do
+  for tool in Xvfb openbox xdotool xprop xwininfo import identify convert "$@"; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
   done
 }
