@@ -576,8 +576,22 @@ TEST_F(JSEditorDocumentTest, ACancelledCloseStoresNothing) {
     EXPECT_THAT(Store.Writes, IsEmpty());
 }
 
-// The list written at the close comes back at the next start, through the
-// real settings file.
+// One run of the editor over the real settings file.
+struct TSession {
+    TSession() {
+        Editor.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    }
+    QStringList Recent() { return CaptionsOf(*Editor.findChild<QMenu*>("RecentMenus1")); }
+    void Type(std::u16string_view Text) {
+        Editor.findChild<TColorMemo*>("ColorMemo")->SetSelText(Text);
+    }
+
+    TScriptedUiServices Ui;
+    TQtSettingsStore Settings;
+    TJSEditor Editor{Ui, Settings};
+};
+
 TEST(JSEditorRecentStoreTest, StoredAtTheCloseAndBackAtTheNextStart) {
     QFile::remove(QSettings("Tarnwick", "Quillet").fileName());
     QTemporaryDir Folder;
@@ -585,38 +599,25 @@ TEST(JSEditorRecentStoreTest, StoredAtTheCloseAndBackAtTheNextStart) {
     std::ofstream(Opened) << "x";
     const std::string SavedAtClose = Folder.filePath("saved at close.js").toStdString();
     {
-        TScriptedUiServices Ui;
-        TQtSettingsStore Settings;
-        TJSEditor Editor(Ui, Settings);
-        Editor.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
-        Ui.AnswerOpen(Opened);
-        Editor.findChild<QToolButton*>("OpenBtn")->click();
-        Editor.findChild<TColorMemo*>("ColorMemo")->SetSelText(u"typed ");
-        // Saved in answer to the prompt: in the list that is stored.
-        Ui.AnswerBox(TMsgAnswer::Yes);
-        ASSERT_TRUE(Editor.close());
+        TSession First;
+        First.Ui.AnswerOpen(Opened);
+        First.Editor.findChild<QToolButton*>("OpenBtn")->click();
+        First.Type(u"typed ");
+        First.Ui.AnswerBox(TMsgAnswer::Yes);
+        ASSERT_TRUE(First.Editor.close());
         EXPECT_EQ(ReadFile(Opened), "typed x");
     }
     {
-        TScriptedUiServices Ui;
-        TQtSettingsStore Settings;
-        TJSEditor Editor(Ui, Settings);
-        Editor.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
-        EXPECT_EQ(CaptionsOf(*Editor.findChild<QMenu*>("RecentMenus1")),
-                  QStringList{QString::fromStdString(Opened)});
-        Editor.findChild<TColorMemo*>("ColorMemo")->SetSelText(u"new");
-        Ui.AnswerBox(TMsgAnswer::Yes);
-        Ui.AnswerSave(SavedAtClose);
-        ASSERT_TRUE(Editor.close());
+        TSession Second;
+        EXPECT_EQ(Second.Recent(), QStringList{QString::fromStdString(Opened)});
+        // Saved in answer to the prompt at the close: in the list that is stored.
+        Second.Type(u"new");
+        Second.Ui.AnswerBox(TMsgAnswer::Yes);
+        Second.Ui.AnswerSave(SavedAtClose);
+        ASSERT_TRUE(Second.Editor.close());
     }
-    TScriptedUiServices Ui;
-    TQtSettingsStore Settings;
-    TJSEditor Editor(Ui, Settings);
-    Editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
-    EXPECT_EQ(CaptionsOf(*Editor.findChild<QMenu*>("RecentMenus1")),
+    TSession Third;
+    EXPECT_EQ(Third.Recent(),
               (QStringList{QString::fromStdString(Opened), QString::fromStdString(SavedAtClose)}));
 }
 
@@ -727,18 +728,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- a save keeps what the file was ---------------------------------------------------
 
-TEST_F(JSEditorDocumentTest, SaveKeepsThePermissionBits) {
-    const std::string Doc = OpenNew("doc.js", "old");
-    const auto Bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(Doc, Bits);
-    Type(u"new ");
-    Press("SaveBtn");
-    EXPECT_EQ(ReadFile(Doc), "new old");
-    EXPECT_EQ(fs::status(Doc).permissions(), Bits);
-}
-
-TEST_F(JSEditorDocumentTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+TEST_F(JSEditorDocumentTest, SaveThroughALinkKeepsTheLinkAndTheTargetsPermissionBits) {
     const std::string Target = WriteFile("target.js", "old");
+    const auto Bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(Target, Bits);
     const std::string Link = PathOf("link.js");
     fs::create_symlink(Target, Link);
     Open(Link);
@@ -746,6 +739,7 @@ TEST_F(JSEditorDocumentTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     Press("SaveBtn");
     EXPECT_TRUE(fs::is_symlink(Link));
     EXPECT_EQ(ReadFile(Target), "new old");
+    EXPECT_EQ(fs::status(Target).permissions(), Bits);
     EXPECT_EQ(Recent(), QStringList{QString::fromStdString(Link)});
 }
 
