@@ -35,7 +35,6 @@ struct TJSEditorProbe {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::StartsWith;
 
