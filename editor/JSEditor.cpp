@@ -106,15 +106,6 @@ std::string StoredName(const QWidget& Control, const char* Property) {
 
 }  // namespace
 
-template <typename TBody>
-void TJSEditor::RunHandler(TBody&& Body) {
-    try {
-        Body();
-    } catch (const std::exception& Error) {
-        Ui.ShowError(Error.what());
-    }
-}
-
 TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
     : QMainWindow(Parent), Ui(Ui), AboutInfo1(this, Ui) {
     setObjectName("JSEditor");
@@ -141,6 +132,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
     Timer1->setInterval(100);
 
     FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
+    CreateRecentMenuStore();
     RegisterStoredSizes();
     ConnectHandlers();
     PlaceAtDesignSize();
@@ -348,8 +340,10 @@ void TJSEditor::showEvent(QShowEvent* Event) {
 }
 
 void TJSEditor::closeEvent(QCloseEvent* Event) {
-    FormStorage1->FormCloseQuery();
+    // The unsaved-changes prompt first: only a window that really closes
+    // stores its layout and recent files, a file saved in answer among them.
     FormClose(*Event);
+    if (Event->isAccepted()) FormStorage1->FormCloseQuery();
 }
 
 bool TJSEditor::event(QEvent* Event) {
@@ -378,8 +372,11 @@ void TJSEditor::FormCreate() {
 
 void TJSEditor::FormClose(QCloseEvent& Event) {
     try {
-        ResetDocument();
-        Event.accept();
+        // Cancel, or a save that did not happen, keeps the window open.
+        if (ResetDocument())
+            Event.accept();
+        else
+            Event.ignore();
     } catch (const std::exception& Error) {
         // A failed save of the document keeps the window open.
         Ui.ShowError(Error.what());
@@ -389,13 +386,6 @@ void TJSEditor::FormClose(QCloseEvent& Event) {
 
 // --- handlers that later commands fill ----------------------------------------------
 
-void TJSEditor::ResetDocument() {}
-void TJSEditor::NewFileBtnClick() {}
-void TJSEditor::OpenBtnClick() {}
-void TJSEditor::SaveBtnClick() {}
-void TJSEditor::SaveAsBtnClick() {}
-void TJSEditor::DropdownBtnMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TJSEditor::RecentMenuStoreClick(const std::string&, const std::string&, int) {}
 void TJSEditor::LoadObjects() {}
 void TJSEditor::ObjectsClick() {}
 void TJSEditor::ObjectsDrawItem(QPainter&, int, const QRect&, QStyle::State) {}

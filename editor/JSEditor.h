@@ -4,13 +4,17 @@
 #include <QMainWindow>
 #include <QStyle>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AboutInfo.h"
 #include "ColorMemo.h"
+#include "DocumentFile.h"
 #include "Glyphs.h"
+#include "MRUManager.h"
+#include "UiServices.h"
 
 class QComboBox;
 class QFrame;
@@ -25,7 +29,6 @@ class TDropDownButton;
 class TFormStorage;
 class TListView;
 class TSettingsStore;
-class TUiServices;
 
 // The text area's class.
 using TTextArea = TColorMemo;
@@ -75,8 +78,13 @@ class TJSEditor : public QMainWindow {
     void FormCreate();
     void FormClose(QCloseEvent& Event);
 
-    // Document commands and recent files.
-    void ResetDocument();
+    // Document commands and recent files. ResetDocument, SaveDocument and
+    // SaveDocumentAs answer false when the user cancelled: the command that
+    // called them stops there. A failed save throws and stops it too.
+    bool ResetDocument();
+    void OpenFile(const std::string& Path);
+    bool SaveDocument();
+    bool SaveDocumentAs();
     void NewFileBtnClick();
     void OpenBtnClick();
     void SaveBtnClick();
@@ -159,4 +167,22 @@ class TJSEditor : public QMainWindow {
     std::uint8_t RefreshTicks = 0;
     bool HasName = false;
     std::string FileName;
+
+    // Document commands and recent files: the list with its menu mirror, the
+    // file behind the text, and their setting up.
+    void CreateRecentMenuStore();
+    void WriteDocument();
+    std::unique_ptr<TMRUManager> RecentMenuStore;
+    TDocumentFile DocumentFile;
+    // Tests read and set the window's own fields through it.
+    friend struct TJSEditorProbe;
 };
+
+template <typename TBody>
+void TJSEditor::RunHandler(TBody&& Body) {
+    try {
+        Body();
+    } catch (const std::exception& Error) {
+        Ui.ShowError(Error.what());
+    }
+}

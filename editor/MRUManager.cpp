@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 #include "RecentMenuText.h"
+#include "SettingsStore.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-QString ItemKey(std::size_t Index) { return QStringLiteral("Item_%1").arg(Index); }
+std::string ItemName(std::size_t Index) { return "Item_" + std::to_string(Index); }
 
 // Captions show no accelerator: a "&" in a path shows as itself.
 QString WithoutAccelerator(QString Caption) { return Caption.replace(u'&', QStringLiteral("&&")); }
@@ -68,22 +68,17 @@ void TMRUManager::RebuildMenu() {
     Menu->menuAction()->setEnabled(HasEntries);
 }
 
-void TMRUManager::SaveTo(QSettings& Settings) const {
-    Settings.remove(StoreGroup);
+void TMRUManager::SaveTo(TSettingsStore& Store) const {
+    Store.RemoveSection(StoreSection);
     const std::vector<std::string> Values = List.StoredValues();
-    if (Values.empty()) return;
-    Settings.beginGroup(StoreGroup);
     for (std::size_t I = 0; I < Values.size(); ++I)
-        Settings.setValue(ItemKey(I), FromUtf8(Values[I]));
-    Settings.endGroup();
+        Store.WriteString(StoreSection, ItemName(I), Values[I]);
 }
 
-void TMRUManager::LoadFrom(QSettings& Settings) {
+void TMRUManager::LoadFrom(TSettingsStore& Store) {
     std::vector<std::string> Stored(TRecentStrings::Capacity);
-    Settings.beginGroup(StoreGroup);
-    for (std::size_t I = 0; I < Stored.size(); ++I)
-        Stored[I] = Settings.value(ItemKey(I)).toString().toStdString();
-    Settings.endGroup();
+    for (std::size_t I = Stored.size(); I-- > 0;)
+        Stored[I] = Store.ReadString(StoreSection, ItemName(I)).value_or(std::string());
     List.Restore(Stored);
     RebuildMenu();
 }

@@ -11,7 +11,7 @@
 
 class QAction;
 class QMenu;
-class QSettings;
+class TSettingsStore;
 
 // The recent-file list with its mirror in a menu and its store in the
 // settings. Every change rebuilds the mirror: one item per entry, oldest
@@ -23,7 +23,8 @@ class TMRUManager {
     using TClickMenuEvent = std::function<void(const std::string& RecentName,
                                                const std::string& Caption, int UserData)>;
 
-    static inline const QString StoreGroup = QStringLiteral("TJSEditor.RecentMenuStore");
+    // The section the list is stored in, beside the window's own.
+    static inline const std::string StoreSection = "TJSEditor.RecentMenuStore";
 
     // Equal but for letter case, with Qt's Unicode case folding.
     static bool SameTextIgnoringCase(std::string_view A, std::string_view B);
@@ -38,11 +39,13 @@ class TMRUManager {
     // picks the entry, and OnClick is raised when there is one.
     void Click(const QAction& Item);
 
-    // Replaces the stored list: the group removed, then Item_0 (the oldest)
-    // onwards written; an empty list leaves no group.
-    void SaveTo(QSettings& Settings) const;
-    // The list from Item_0 … Item_9 of the group, as TRecentStrings::Restore reads them.
-    void LoadFrom(QSettings& Settings);
+    // Replaces the stored list: the section removed, then Item_0 (the oldest)
+    // onwards written; an empty list leaves no section.
+    void SaveTo(TSettingsStore& Store) const;
+    // The list from Item_9 … Item_0 of the section, as TRecentStrings::Restore
+    // reads them. A value that is no string fails as the store fails, and the
+    // list is left as it was.
+    void LoadFrom(TSettingsStore& Store);
 
   private:
     void RebuildMenu();

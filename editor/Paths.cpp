@@ -18,6 +18,8 @@ std::string JoinPath(std::string_view Folder, std::string_view Name) {
     return Path;
 }
 
+bool SamePath(std::string_view A, std::string_view B) { return A == B; }
+
 std::string ExeFolder() {
     std::error_code Error;
     const std::filesystem::path Exe = std::filesystem::read_symlink("/proc/self/exe", Error);

@@ -14,6 +14,10 @@ std::string FileFolder(std::string_view Path);
 // between them, so an absolute folder always gives an absolute path.
 std::string JoinPath(std::string_view Folder, std::string_view Name);
 
+// Whether two paths name the same file as the file system compares names:
+// byte for byte, so /a.js and /A.JS are two files.
+bool SamePath(std::string_view A, std::string_view B);
+
 // The folder of the running program, from /proc/self/exe; empty when the
 // system does not say.
 std::string ExeFolder();

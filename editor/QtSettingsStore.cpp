@@ -45,6 +45,10 @@ void TQtSettingsStore::WriteString(const std::string& Section, const std::string
     Settings.setValue(KeyOf(Section, Name), QString::fromStdString(Value));
 }
 
+void TQtSettingsStore::RemoveSection(const std::string& Section) {
+    Settings.remove(QString::fromStdString(Section));
+}
+
 void TQtSettingsStore::Flush() {
     Settings.sync();
     if (Settings.status() != QSettings::NoError)

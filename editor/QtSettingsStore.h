@@ -16,6 +16,7 @@ class TQtSettingsStore : public TSettingsStore {
                                           const std::string& Name) override;
     void WriteString(const std::string& Section, const std::string& Name,
                      const std::string& Value) override;
+    void RemoveSection(const std::string& Section) override;
     void Flush() override;
 
     std::string FileName() const;

@@ -20,6 +20,9 @@ class TSettingsStore {
     // Throws "Failed to set data for '%s'" when the value cannot be written.
     virtual void WriteString(const std::string& Section, const std::string& Name,
                              const std::string& Value) = 0;
+    // Removes the section with every value in it; nothing when it is missing.
+    // A store that cannot be written reports so at the Flush.
+    virtual void RemoveSection(const std::string& Section) = 0;
     // Makes the values written so far last; throws when that fails.
     virtual void Flush() = 0;
 };

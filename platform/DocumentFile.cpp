@@ -72,8 +72,9 @@ void WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
     // The system's own words for what QSaveFile would word its own way.
     const QFileInfo Target(Name);
     if (Target.isDir()) throw EFileError::CannotCreate(Path, SystemReason(EISDIR));
-    if (Target.exists() && !Target.isWritable())
-        throw EFileError::CannotCreate(Path, SystemReason(EACCES));
+    // access() names the reason: no permission, or a read-only file system.
+    if (Target.exists() && ::access(Path.c_str(), W_OK) != 0)
+        throw EFileError::CannotCreate(Path, SystemReason(errno));
     QSaveFile File(Name);
     // Unbuffered: a short write shows at the write itself. Through the buffer,
     // a write cut short by the file-size limit still committed a truncated file.

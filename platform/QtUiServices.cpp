@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Quillet");
+const QString BoxTitle = QStringLiteral("Quillet");
 
 QString ToQString(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -70,7 +70,11 @@ TMsgAnswer TQtUiServices::AskYesNoCancel(const std::string& Title, const std::st
 }
 
 void TQtUiServices::ShowError(const std::string& Message) {
-    QMessageBox::critical(Parent, ErrorTitle, ToQString(Message));
+    QMessageBox::critical(Parent, BoxTitle, ToQString(Message));
+}
+
+void TQtUiServices::ShowInfo(const std::string& Message) {
+    QMessageBox::information(Parent, BoxTitle, ToQString(Message));
 }
 
 void TQtUiServices::SetClipboardText(std::u16string_view Text) {

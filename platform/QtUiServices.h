@@ -18,6 +18,7 @@ class TQtUiServices : public TUiServices {
     std::optional<std::string> SaveFileName() override;
     TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) override;
     void ShowError(const std::string& Message) override;
+    void ShowInfo(const std::string& Message) override;
     void SetClipboardText(std::u16string_view Text) override;
     bool OpenAddress(const std::string& Address) override;
 

@@ -26,6 +26,8 @@ class TUiServices {
     virtual TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) = 0;
     // The error box.
     virtual void ShowError(const std::string& Message) = 0;
+    // A box that tells the user something they should know; no answer is asked.
+    virtual void ShowInfo(const std::string& Message) = 0;
     // Plain text on the clipboard.
     virtual void SetClipboardText(std::u16string_view Text) = 0;
     // Opens an http, https or mailto address with the desktop's handler;

@@ -41,7 +41,7 @@ wait_for() {
 
 require_tools() {
   local tool
-  for tool in Xvfb openbox xdotool xprop import identify convert "$@"; do
+  for tool in Xvfb openbox xdotool xprop xwininfo import identify convert "$@"; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
   done
 }
@@ -63,11 +63,13 @@ start_display() {
 }
 
 # Starts the program ($1) with the test's own settings folder and waits for
-# its window; sets app (the process id) and window (the X window id).
+# its window; sets app (the process id) and window (the X window id). No
+# desktop theme is named, so the file dialogs are Qt's own.
 start_quillet() {
   local n
-  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-    "$1" >"$work/quillet.log" 2>&1 &
+  env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    "$1" >>"$work/quillet.log" 2>&1 &
   app=$!
   pids+=("$app")
   window=""
@@ -97,6 +99,18 @@ type_text() {
     [ -n "$line" ] && xdotool type --delay 5 --clearmodifiers -- "$line"
   done <<<"$1"
   sleep 0.3
+}
+
+# Waits up to $2 tenths of a second (default 100) for a visible window whose
+# title is $1 exactly and prints its id.
+wait_window() {
+  local n found
+  for ((n = 0; n < ${2:-100}; n++)); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # Saves a screenshot of the window to $1.

@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
-#include <QTemporaryDir>
+
+#include "RecordingSettingsStore.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ class MRUManager : public testing::Test {
         return Texts;
     }
 
-    QSettings Settings(const QString& Name = QStringLiteral("settings.ini")) const {
-        return QSettings(Folder.filePath(Name), QSettings::IniFormat);
+    void Store(const std::string& Name, const std::string& Value) {
+        Settings.Values[{TMRUManager::StoreSection, Name}] = Value;
     }
 
     QMenu Menu;
     TMRUManager Recent{Menu};
     std::vector<TClick> Clicks;
-    QTemporaryDir Folder;
+    TRecordingSettingsStore Settings;
 };
 
 TEST_F(MRUManager, MenuMirrorsTheListOldestFirst) {
@@ -91,56 +91,53 @@ TEST_F(MRUManager, ComparesWithoutRegardToLetterCaseBeyondAscii) {
 }
 
 TEST_F(MRUManager, SaveReplacesTheStoredList) {
-    {
-        QSettings Stored = Settings();
-        Stored.setValue("TJSEditor.RecentMenuStore/Item_5", "/stale.js");
-        Stored.setValue("Options/Visible", "1");
-    }
+    Store("Item_5", "/stale.js");
+    Settings.Values[{"Options", "Visible"}] = "1";
     Recent.Add("/a.js");
     Recent.Add("/b.js");
-    QSettings Stored = Settings();
-    Recent.SaveTo(Stored);
-    Stored.beginGroup(TMRUManager::StoreGroup);
-    EXPECT_EQ(Stored.childKeys(), (QStringList{"Item_0", "Item_1"}));
-    EXPECT_EQ(Stored.value("Item_0").toString(), "/a.js");
-    EXPECT_EQ(Stored.value("Item_1").toString(), "/b.js");
-    Stored.endGroup();
-    EXPECT_EQ(Stored.value("Options/Visible").toString(), "1") << "other groups stay";
+    Recent.SaveTo(Settings);
+    EXPECT_EQ(Settings.Removed, std::vector<std::string>{TMRUManager::StoreSection});
+    EXPECT_EQ(Settings.WrittenNames(), (std::vector<std::string>{"Item_0", "Item_1"}));
+    EXPECT_EQ(Settings.Values.size(), 3u) << "Item_5 is gone";
+    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_0"}), "/a.js");
+    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_1"}), "/b.js");
+    EXPECT_EQ(Settings.Values.at({"Options", "Visible"}), "1") << "other sections stay";
 }
 
-TEST_F(MRUManager, EmptyListLeavesNoGroup) {
-    QSettings Stored = Settings();
-    Stored.setValue("TJSEditor.RecentMenuStore/Item_0", "/old.js");
-    Recent.SaveTo(Stored);
-    EXPECT_FALSE(Stored.childGroups().contains(TMRUManager::StoreGroup));
+TEST_F(MRUManager, EmptyListLeavesNoSection) {
+    Store("Item_0", "/old.js");
+    Recent.SaveTo(Settings);
+    EXPECT_TRUE(Settings.Values.empty());
+    EXPECT_TRUE(Settings.Writes.empty());
 }
 
 TEST_F(MRUManager, LoadRestoresStoredOrderAndTheMirror) {
-    QSettings Stored = Settings();
-    Stored.beginGroup(TMRUManager::StoreGroup);
-    Stored.setValue("Item_1", "/a.js");
-    Stored.setValue("Item_3", "/b.js");
-    Stored.setValue("Item_4", "");
-    Stored.setValue("Item_6", "/A.JS");
-    Stored.setValue("Item_10", "/ignored.js");
-    Stored.endGroup();
+    Store("Item_1", "/a.js");
+    Store("Item_3", "/b.js");
+    Store("Item_4", "");
+    Store("Item_6", "/a.js");
+    Store("Item_10", "/ignored.js");
     Recent.Add("/left/over.js");
-    Recent.LoadFrom(Stored);
-    EXPECT_EQ(Recent.Strings().StoredValues(), (std::vector<std::string>{"/A.JS", "/b.js"}));
-    EXPECT_EQ(Captions(), (QStringList{"/A.JS", "/b.js"}));
+    Recent.LoadFrom(Settings);
+    EXPECT_EQ(Recent.Strings().StoredValues(), (std::vector<std::string>{"/a.js", "/b.js"}));
+    EXPECT_EQ(Captions(), (QStringList{"/a.js", "/b.js"}));
+}
+
+TEST_F(MRUManager, AValueThatIsNoStringFailsTheLoadAndKeepsTheList) {
+    Store("Item_0", "/a.js");
+    Settings.FailRead = "Item_2";
+    Recent.Add("/kept.js");
+    EXPECT_THROW(Recent.LoadFrom(Settings), std::runtime_error);
+    EXPECT_EQ(Captions(), (QStringList{"/kept.js"}));
 }
 
 TEST_F(MRUManager, StoredListComesBackInANewSession) {
     Recent.Add("/one.js");
     Recent.Add("/two, with comma.js");
-    {
-        QSettings Stored = Settings();
-        Recent.SaveTo(Stored);
-    }
+    Recent.SaveTo(Settings);
     QMenu OtherMenu;
     TMRUManager Next(OtherMenu);
-    QSettings Stored = Settings();
-    Next.LoadFrom(Stored);
+    Next.LoadFrom(Settings);
     EXPECT_EQ(Next.Strings().StoredValues(),
               (std::vector<std::string>{"/one.js", "/two, with comma.js"}));
     EXPECT_TRUE(OtherMenu.menuAction()->isEnabled());

@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, JoinedPaths,
                                          TJoinCase{"/opt/q/", "Jobjs.dat", "/opt/q/Jobjs.dat"},
                                          TJoinCase{"rel", "Jobjs.dat", "rel/Jobjs.dat"}));
 
+TEST(SamePath, LetterCaseMakesAnotherFile) {
+    EXPECT_TRUE(SamePath("/home/u/Page.js", "/home/u/Page.js"));
+    EXPECT_FALSE(SamePath("/home/u/Page.js", "/home/u/page.js"));
+}
+
 TEST(ExeFolder, IsTheFolderOfTheRunningProgram) {
     const std::string Folder = ExeFolder();
     ASSERT_FALSE(Folder.empty());

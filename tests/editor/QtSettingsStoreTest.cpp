@@ -48,6 +48,18 @@ TEST_F(QtSettingsStoreTest, OpenCreatesTheEmptyEntry) {
     EXPECT_EQ(QFileInfo(FileName()).size(), 0);
 }
 
+TEST_F(QtSettingsStoreTest, RemovingASectionKeepsTheOthers) {
+    TQtSettingsStore Store;
+    Store.WriteString("TJSEditor.RecentMenuStore", "Item_0", "/a.js");
+    Store.WriteString("Options", "Flags", "0");
+    Store.RemoveSection("TJSEditor.RecentMenuStore");
+    Store.RemoveSection("NoSuchSection");
+    Store.Flush();
+    QSettings Written("Tarnwick", "Quillet");
+    EXPECT_EQ(Written.childGroups(), QStringList{"Options"});
+    EXPECT_EQ(Written.value("Options/Flags").toString(), "0");
+}
+
 TEST_F(QtSettingsStoreTest, AValueThatIsNoStringFailsToRead) {
     {
         QSettings Settings("Tarnwick", "Quillet");

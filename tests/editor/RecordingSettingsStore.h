@@ -32,6 +32,10 @@ class TRecordingSettingsStore : public TSettingsStore {
         Writes.push_back({Section, Name, Value});
         Values[{Section, Name}] = Value;
     }
+    void RemoveSection(const std::string& Section) override {
+        Removed.push_back(Section);
+        std::erase_if(Values, [&](const auto& Value) { return Value.first.first == Section; });
+    }
     void Flush() override { ++Flushes; }
 
     std::vector<std::string> WrittenNames() const {
@@ -42,6 +46,7 @@ class TRecordingSettingsStore : public TSettingsStore {
 
     std::map<std::pair<std::string, std::string>, std::string> Values;
     std::vector<TWrite> Writes;
+    std::vector<std::string> Removed;
     std::string FailWrite;
     std::string FailRead;
     int Opens = 0;

@@ -5,7 +5,7 @@
 
 #include "UiServices.h"
 
-// UI services that answer like a cancelled dialog and keep the errors shown.
+// UI services that answer like a cancelled dialog and keep the messages shown.
 class TRecordingUi : public TUiServices {
   public:
     std::optional<std::string> OpenFileName() override { return std::nullopt; }
@@ -14,8 +14,10 @@ class TRecordingUi : public TUiServices {
         return TMsgAnswer::Cancel;
     }
     void ShowError(const std::string& Message) override { Errors.push_back(Message); }
+    void ShowInfo(const std::string& Message) override { Infos.push_back(Message); }
     void SetClipboardText(std::u16string_view) override {}
     bool OpenAddress(const std::string&) override { return false; }
 
     std::vector<std::string> Errors;
+    std::vector<std::string> Infos;
 };

@@ -154,15 +154,30 @@ INSTANTIATE_TEST_SUITE_P(
         TBoxCase{"Closed", [](QMessageBox& Box) { Box.close(); }, TMsgAnswer::Cancel}),
     [](const testing::TestParamInfo<TBoxCase>& Info) { return Info.param.Name; });
 
-TEST_F(QtUiServices, ErrorBoxShowsTheMessage) {
-    const TBoxDriver Driver([](QMessageBox& Box) {
+struct TMessageCase {
+    const char* Name;
+    void (TQtUiServices::*Show)(const std::string&);
+    QMessageBox::Icon Icon;
+};
+
+class MessageBox : public QtUiServices, public testing::WithParamInterface<TMessageCase> {};
+
+TEST_P(MessageBox, ShowsTheMessageUnderTheProgramsTitle) {
+    const TMessageCase& Case = GetParam();
+    const TBoxDriver Driver([&Case](QMessageBox& Box) {
         EXPECT_EQ(Box.windowTitle(), "Quillet");
-        EXPECT_EQ(Box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(Box.icon(), Case.Icon);
         EXPECT_EQ(Box.text(), "Cannot open file /x/\u00e9.js: Permission denied");
         Box.accept();
     });
-    Services.ShowError("Cannot open file /x/\u00e9.js: Permission denied");
+    (Services.*Case.Show)("Cannot open file /x/\u00e9.js: Permission denied");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBox,
+    testing::Values(TMessageCase{"Error", &TQtUiServices::ShowError, QMessageBox::Critical},
+                    TMessageCase{"Info", &TQtUiServices::ShowInfo, QMessageBox::Information}),
+    [](const testing::TestParamInfo<TMessageCase>& Info) { return Info.param.Name; });
 
 TEST_F(QtUiServices, ClipboardGetsThePlainText) {
     Services.SetClipboardText(u"<script>\r\n\u20ac</script>");

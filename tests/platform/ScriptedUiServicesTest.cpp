@@ -23,10 +23,12 @@ TEST(ScriptedUiServices, AnswersInTheOrderScripted) {
 TEST(ScriptedUiServices, RecordsWhatTheProgramShowsAndOpens) {
     TScriptedUiServices Ui;
     Ui.ShowError("Cannot open file /x");
+    Ui.ShowInfo("Saved as UTF-8");
     Ui.SetClipboardText(u"text");
     EXPECT_TRUE(Ui.OpenAddress("https://example.com"));
     EXPECT_FALSE(Ui.OpenAddress("file:///etc/passwd"));
     EXPECT_EQ(Ui.Errors(), std::vector<std::string>{"Cannot open file /x"});
+    EXPECT_EQ(Ui.Infos(), std::vector<std::string>{"Saved as UTF-8"});
     EXPECT_EQ(Ui.ClipboardText(), u"text");
     EXPECT_EQ(Ui.Addresses(), std::vector<std::string>{"https://example.com"});
 }

@@ -11,7 +11,8 @@
 // UI services answering from a script. Each dialog and box takes the next
 // answer queued for it; a call with none queued fails the test and answers
 // Cancel, and answers left unused when the fake goes fail the test too.
-// Errors, questions, clipboard text and opened addresses are recorded.
+// Errors, information, questions, clipboard text and opened addresses are
+// recorded.
 class TScriptedUiServices : public TUiServices {
   public:
     struct TQuestion {
@@ -46,6 +47,7 @@ class TScriptedUiServices : public TUiServices {
     }
 
     void ShowError(const std::string& Message) override { ShownErrors.push_back(Message); }
+    void ShowInfo(const std::string& Message) override { ShownInfos.push_back(Message); }
     void SetClipboardText(std::u16string_view Text) override { Clipboard = Text; }
 
     // Recorded and granted like the real service: http, https and mailto only.
@@ -57,6 +59,7 @@ class TScriptedUiServices : public TUiServices {
     }
 
     const std::vector<std::string>& Errors() const { return ShownErrors; }
+    const std::vector<std::string>& Infos() const { return ShownInfos; }
     const std::vector<TQuestion>& Questions() const { return AskedQuestions; }
     const std::u16string& ClipboardText() const { return Clipboard; }
     const std::vector<std::string>& Addresses() const { return OpenedAddresses; }
@@ -77,6 +80,7 @@ class TScriptedUiServices : public TUiServices {
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<TMsgAnswer> BoxAnswers;
     std::vector<std::string> ShownErrors;
+    std::vector<std::string> ShownInfos;
     std::vector<TQuestion> AskedQuestions;
     std::u16string Clipboard;
     std::vector<std::string> OpenedAddresses;

@@ -1,0 +1,123 @@
+// The document commands of the main window: New, Open, Save and Save As with
+// the unsaved-changes prompt, and the recent-file list with its drop-down.
+
+#include "JSEditor.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "FormStorage.h"
+#include "Paths.h"
+#include "TextUtil.h"
+#include "UiServices.h"
+
+namespace {
+
+const std::string PromptTitle = "Warning";
+const std::string PromptText = "The Javascript file is not saved, do you want to save it?";
+
+// Save may write without asking for a name to a path that holds ".js"
+// anywhere, in any letter case: a folder named my.jsfiles counts as well.
+bool NamesAScript(std::string_view Path) {
+    return UpperCaseAscii(Path).find(".JS") != std::string::npos;
+}
+
+std::string SavedAsUtf8Message(const std::string& Path) {
+    return "The file " + Path +
+           " was saved as UTF-8: the text now holds characters that its former encoding "
+           "(Latin-1) cannot keep.";
+}
+
+}  // namespace
+
+void TJSEditor::CreateRecentMenuStore() {
+    // Two paths that differ in letter case name two files here.
+    RecentMenuStore = std::make_unique<TMRUManager>(*RecentMenus1, SamePath);
+    RecentMenuStore->SetOnClick(
+        [this](const std::string& RecentName, const std::string& Caption, int UserData) {
+            RunHandler([&] { RecentMenuStoreClick(RecentName, Caption, UserData); });
+        });
+    FormStorage1->SetStoreHooks([this](TSettingsStore& Store) { RecentMenuStore->LoadFrom(Store); },
+                                [this](TSettingsStore& Store) { RecentMenuStore->SaveTo(Store); });
+}
+
+// --- the commands ------------------------------------------------------------------
+
+bool TJSEditor::ResetDocument() {
+    if (!ColorMemo->Modified()) return true;
+    switch (Ui.AskYesNoCancel(PromptTitle, PromptText)) {
+        case TMsgAnswer::Cancel:
+            return false;
+        case TMsgAnswer::Yes:
+            // A save dialog cancelled keeps the text: nothing was saved.
+            if (!SaveDocument()) return false;
+            break;
+        case TMsgAnswer::No:
+            break;
+    }
+    ColorMemo->Clear();
+    DocumentFile.Reset();
+    HasName = false;
+    FileName.clear();
+    FindPos = 0;
+    return true;
+}
+
+void TJSEditor::OpenFile(const std::string& Path) {
+    if (!ResetDocument()) return;
+    // A file that cannot be loaded changes neither the name nor the list.
+    ColorMemo->LoadText(DocumentFile.Load(Path));
+    FileName = Path;
+    RecentMenuStore->Add(Path);
+    if (NamesAScript(Path)) HasName = true;
+}
+
+bool TJSEditor::SaveDocument() {
+    if (!HasName) return SaveDocumentAs();
+    WriteDocument();
+    return true;
+}
+
+bool TJSEditor::SaveDocumentAs() {
+    const std::optional<std::string> Chosen = Ui.SaveFileName();
+    if (!Chosen) return false;
+    FileName = *Chosen;
+    HasName = true;
+    WriteDocument();
+    return true;
+}
+
+void TJSEditor::WriteDocument() {
+    // A failed save throws before anything here changes: the old file, the
+    // modified flag and the list stay as they were.
+    const TSaveOutcome Outcome = DocumentFile.Save(FileName, ColorMemo->GetTextStr());
+    RecentMenuStore->Add(FileName);
+    ColorMemo->SetModified(false);
+    if (Outcome == TSaveOutcome::SavedAsUtf8) Ui.ShowInfo(SavedAsUtf8Message(FileName));
+}
+
+// --- the handlers ------------------------------------------------------------------
+
+void TJSEditor::NewFileBtnClick() { ResetDocument(); }
+
+void TJSEditor::OpenBtnClick() {
+    if (const std::optional<std::string> Path = Ui.OpenFileName()) OpenFile(*Path);
+}
+
+void TJSEditor::SaveBtnClick() { SaveDocument(); }
+
+void TJSEditor::SaveAsBtnClick() { SaveDocumentAs(); }
+
+void TJSEditor::RecentMenuStoreClick(const std::string& RecentName, const std::string&, int) {
+    OpenFile(RecentName);
+}
+
+void TJSEditor::DropdownBtnMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    // Rebuilt at every press, before the menu opens, so it shows the list as it is.
+    PopupMenu1->clear();
+    for (const QAction* Item : RecentMenus1->actions()) {
+        QAction* Copy = PopupMenu1->addAction(Item->text());
+        Copy->setData(Item->data());
+        connect(Copy, &QAction::triggered, this, [this, Copy] { RecentMenuStore->Click(*Copy); });
+    }
+}
