@@ -14,6 +14,14 @@
 #include "RecordingSettingsStore.h"
 #include "ScriptedUiServices.h"
 
+// A double click as the window system delivers it to a widget: press,
+// release, double click, release.
+inline void DoubleClick(QWidget* Target, QPoint Point, Qt::KeyboardModifiers Modifiers = {}) {
+    QTest::mouseClick(Target, Qt::LeftButton, Modifiers, Point);
+    QTest::mouseDClick(Target, Qt::LeftButton, Modifiers, Point);
+    QTest::mouseRelease(Target, Qt::LeftButton, Modifiers, Point);
+}
+
 // The main window over an object catalogue of the test's own, scripted UI
 // services and settings in memory.
 class EditorWindowTest : public testing::Test {

@@ -88,9 +88,7 @@ TEST_F(EditingAidsTest, WordMovesAndDoubleClicksFollowTheScriptsDelimiters) {
     EXPECT_EQ(Memo().SelStart(), 13);  // "<" and ">" belong to words, "[" breaks
     const TPointF E = Memo().PosFromChar(7);
     const QPoint Point(int(E.X) + 3, int(E.Y) + 5);
-    QTest::mouseClick(Memo().viewport(), Qt::LeftButton, {}, Point);
-    QTest::mouseDClick(Memo().viewport(), Qt::LeftButton, {}, Point);
-    QTest::mouseRelease(Memo().viewport(), Qt::LeftButton, {}, Point);
+    DoubleClick(Memo().viewport(), Point);
     EXPECT_EQ(Memo().SelText(), u"beta<b>");
 }
 

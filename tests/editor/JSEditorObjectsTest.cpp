@@ -153,47 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- insertion --------------------------------------------------------------------------
 
-enum class TPress { DoubleClick, ShiftClick, ShiftDoubleClick, RightClick, ShiftRightClick, Click };
-
 struct TInsertCase {
     const char* Name;
     int Kind;
-    TPress Press;
+    Qt::MouseButton Button;
+    Qt::KeyboardModifiers Modifiers;
+    bool Double;
     std::u16string Text;
     int SelStart;
     int SelLength;
     friend void PrintTo(const TInsertCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
-class MemberInsertTest : public ObjectBrowserTest, public testing::WithParamInterface<TInsertCase> {
-  protected:
-    void Press(TPress How, QPoint Point) {
-        QWidget* View = Members().viewport();
-        switch (How) {
-            case TPress::DoubleClick:
-            case TPress::ShiftDoubleClick: {
-                const Qt::KeyboardModifiers Shift =
-                    How == TPress::ShiftDoubleClick ? Qt::ShiftModifier : Qt::NoModifier;
-                QTest::mouseClick(View, Qt::LeftButton, Shift, Point);
-                QTest::mouseDClick(View, Qt::LeftButton, Shift, Point);
-                QTest::mouseRelease(View, Qt::LeftButton, Shift, Point);
-                break;
-            }
-            case TPress::ShiftClick:
-                QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier, Point);
-                break;
-            case TPress::RightClick:
-                QTest::mouseClick(View, Qt::RightButton, {}, Point);
-                break;
-            case TPress::ShiftRightClick:
-                QTest::mouseClick(View, Qt::RightButton, Qt::ShiftModifier, Point);
-                break;
-            case TPress::Click:
-                QTest::mouseClick(View, Qt::LeftButton, {}, Point);
-                break;
-        }
-    }
-};
+class MemberInsertTest : public ObjectBrowserTest,
+                         public testing::WithParamInterface<TInsertCase> {};
 
 TEST_P(MemberInsertTest, InsertsByKindInFrontOfTheOldSelection) {
     const TInsertCase& Case = GetParam();
@@ -205,7 +178,11 @@ TEST_P(MemberInsertTest, InsertsByKindInFrontOfTheOldSelection) {
     Memo().SetSelStart(4);
     Memo().SetSelLength(3);
     Members().setFocus();
-    Press(Case.Press, MemberPoint(0));
+    if (Case.Double) {
+        DoubleClick(Members().viewport(), MemberPoint(0), Case.Modifiers);
+    } else {
+        QTest::mouseClick(Members().viewport(), Case.Button, Case.Modifiers, MemberPoint(0));
+    }
     EXPECT_EQ(Memo().GetTextStr(), Case.Text);
     EXPECT_EQ(Memo().SelStart(), Case.SelStart);
     EXPECT_EQ(Memo().SelLength(), Case.SelLength);
@@ -215,17 +192,21 @@ TEST_P(MemberInsertTest, InsertsByKindInFrontOfTheOldSelection) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MemberInsertTest,
     testing::Values(
-        TInsertCase{"PropertyDoubleClicked", 2, TPress::DoubleClick, u"xyz o.m;abc", 11, 0},
-        TInsertCase{"MethodDoubleClicked", 1, TPress::DoubleClick, u"xyz o.m();abc", 13, 0},
-        TInsertCase{"EventShiftClicked", 3, TPress::ShiftClick, u"xyz .m();abc", 12, 0},
-        TInsertCase{"PropertyShiftClicked", 2, TPress::ShiftClick, u"xyz .m;abc", 10, 0},
-        TInsertCase{"MethodShiftDoubleClicked", 1, TPress::ShiftDoubleClick,
+        TInsertCase{"PropertyDoubleClicked", 2, Qt::LeftButton, {}, true, u"xyz o.m;abc", 11, 0},
+        TInsertCase{"MethodDoubleClicked", 1, Qt::LeftButton, {}, true, u"xyz o.m();abc", 13, 0},
+        TInsertCase{"EventShiftClicked", 3, Qt::LeftButton, Qt::ShiftModifier, false,
+                    u"xyz .m();abc", 12, 0},
+        TInsertCase{"PropertyShiftClicked", 2, Qt::LeftButton, Qt::ShiftModifier, false,
+                    u"xyz .m;abc", 10, 0},
+        TInsertCase{"MethodShiftDoubleClicked", 1, Qt::LeftButton, Qt::ShiftModifier, true,
                     u"xyz .m();abco.m();.m();", 23, 0},
-        TInsertCase{"KindZeroOnlyDropsTheSelection", 0, TPress::DoubleClick, u"xyz abc", 7, 0},
-        TInsertCase{"KindSevenOnlyDropsTheSelection", 7, TPress::DoubleClick, u"xyz abc", 7, 0},
-        TInsertCase{"RightClickDoesNothing", 1, TPress::RightClick, u"xyz abc", 4, 3},
-        TInsertCase{"ShiftRightClickDoesNothing", 1, TPress::ShiftRightClick, u"xyz abc", 4, 3},
-        TInsertCase{"PlainClickDoesNothing", 1, TPress::Click, u"xyz abc", 4, 3}),
+        TInsertCase{"KindZeroOnlyDropsTheSelection", 0, Qt::LeftButton, {}, true, u"xyz abc", 7, 0},
+        TInsertCase{
+            "KindSevenOnlyDropsTheSelection", 7, Qt::LeftButton, {}, true, u"xyz abc", 7, 0},
+        TInsertCase{"RightClickDoesNothing", 1, Qt::RightButton, {}, false, u"xyz abc", 4, 3},
+        TInsertCase{"ShiftRightClickDoesNothing", 1, Qt::RightButton, Qt::ShiftModifier, false,
+                    u"xyz abc", 4, 3},
+        TInsertCase{"PlainClickDoesNothing", 1, Qt::LeftButton, {}, false, u"xyz abc", 4, 3}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ObjectBrowserTest, DoubleClickOnEmptySpaceInsertsNothing) {
@@ -238,8 +219,7 @@ TEST_F(ObjectBrowserTest, DoubleClickOnEmptySpaceInsertsNothing) {
     QTest::mouseClick(View, Qt::LeftButton, {}, MemberPoint(0));
     QTest::mouseClick(View, Qt::LeftButton, {}, Empty);
     EXPECT_TRUE(Members().selectedItems().isEmpty());
-    QTest::mouseDClick(View, Qt::LeftButton, {}, Empty);
-    QTest::mouseRelease(View, Qt::LeftButton, {}, Empty);
+    DoubleClick(View, Empty);
     EXPECT_EQ(Memo().GetTextStr(), u"abc");
     EXPECT_FALSE(Memo().Modified());
 }

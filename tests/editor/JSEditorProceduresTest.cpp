@@ -164,19 +164,12 @@ class ProcedureJumpTest : public ProcedureBrowserTest {
         Show();
         Scan(u"x = 0;\r\nvar first;\r\nfunction second()");
     }
-
-    void DoubleClick(QPoint Point) {
-        QWidget* View = Jprocs().viewport();
-        QTest::mouseClick(View, Qt::LeftButton, {}, Point);
-        QTest::mouseDClick(View, Qt::LeftButton, {}, Point);
-        QTest::mouseRelease(View, Qt::LeftButton, {}, Point);
-    }
 };
 
 TEST_F(ProcedureJumpTest, DoubleClickPutsTheCaretAtTheDeclaration) {
     Memo().SetSelStart(0);
     Memo().SetSelLength(3);
-    DoubleClick(Jprocs().visualItemRect(Jprocs().item(1)).center());
+    DoubleClick(Jprocs().viewport(), Jprocs().visualItemRect(Jprocs().item(1)).center());
     EXPECT_EQ(Memo().SelStart(), 29);
     EXPECT_EQ(Memo().SelLength(), 0);
     EXPECT_EQ(Memo().GetTextRange(29, 6), u"second");
@@ -186,7 +179,7 @@ TEST_F(ProcedureJumpTest, DoubleClickPutsTheCaretAtTheDeclaration) {
 TEST_F(ProcedureJumpTest, DoubleClickWithNoEntryChosenDoesNothing) {
     Memo().SetSelStart(2);
     Jprocs().setFocus();
-    DoubleClick(Jprocs().viewport()->rect().bottomRight() - QPoint(3, 3));
+    DoubleClick(Jprocs().viewport(), Jprocs().viewport()->rect().bottomRight() - QPoint(3, 3));
     EXPECT_TRUE(Jprocs().selectedItems().isEmpty());
     EXPECT_EQ(Memo().SelStart(), 2);
     EXPECT_EQ(QApplication::focusWidget(), &Jprocs());
