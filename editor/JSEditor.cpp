@@ -19,8 +19,11 @@
 #include "FormStorage.h"
 #include "Glyphs.h"
 #include "JSEditorRules.h"
+#include "ListBox.h"
 #include "ListView.h"
+#include "ObjectsFile.h"
 #include "OwnerDrawDelegate.h"
+#include "Paths.h"
 #include "UiServices.h"
 #include "WordBreak.h"
 
@@ -107,7 +110,11 @@ std::string StoredName(const QWidget& Control, const char* Property) {
 }  // namespace
 
 TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
-    : QMainWindow(Parent), Ui(Ui), AboutInfo1(this, Ui) {
+    : TJSEditor(Ui, Settings, ObjectsFilePath(ExeFolder()), Parent) {}
+
+TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string ObjectsPath,
+                     QWidget* Parent)
+    : QMainWindow(Parent), Ui(Ui), AboutInfo1(this, Ui), ObjectsPath(std::move(ObjectsPath)) {
     setObjectName("JSEditor");
     setWindowTitle("Quillet");
     setFont(PixelFont("MS Sans Serif", 11));
@@ -216,7 +223,7 @@ void TJSEditor::CreateObjectPanel(QWidget* Parent) {
     ObjectPanel = Named(new QWidget(Parent), "ObjectPanel");
     Splitter3 = FillPanel(*ObjectPanel, Named(new QSplitter(Qt::Horizontal), "Splitter3"));
 
-    Objects = Named(new QListWidget(Splitter3), "Objects");
+    Objects = Named(new TListBox(Splitter3), "Objects");
     Objects->setFont(PixelFont("Arial", 11));
     Objects->setUniformItemSizes(true);
     Objects->setItemDelegate(new TOwnerDrawDelegate(
@@ -276,8 +283,7 @@ void TJSEditor::ConnectHandlers() {
             RunHandler([&] { DropdownBtnMouseDown(Button, Shift, X, Y); });
         });
 
-    connect(Objects, &QListWidget::currentRowChanged, this,
-            [this] { RunHandler([this] { ObjectsClick(); }); });
+    Objects->SetOnClick([this] { RunHandler([this] { ObjectsClick(); }); });
     Members->SetOnDblClick([this] { RunHandler([this] { MembersDblClick(); }); });
     Members->SetOnMouseDown(
         [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -386,18 +392,4 @@ void TJSEditor::FormClose(QCloseEvent& Event) {
 
 // --- handlers that later commands fill ----------------------------------------------
 
-void TJSEditor::LoadObjects() {}
-void TJSEditor::ObjectsClick() {}
-void TJSEditor::ObjectsDrawItem(QPainter&, int, const QRect&, QStyle::State) {}
-void TJSEditor::MembersDblClick() {}
-void TJSEditor::MembersMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TJSEditor::ColorMemoChange() {}
-void TJSEditor::Timer1Timer() {}
-void TJSEditor::JprocsDblClick() {}
-void TJSEditor::ColorMemoKeyPress(char16_t&) {}
-void TJSEditor::ColorMemoKeyDown(int&, Qt::KeyboardModifiers) {}
-void TJSEditor::FindBtnClick() {}
-void TJSEditor::HTMLBtnClick() {}
-void TJSEditor::PopupboxClick() {}
-void TJSEditor::WebsiteBtnClick() {}
 void TJSEditor::AboutBtnClick() { AboutInfo1.ShowAbout(); }

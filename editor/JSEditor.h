@@ -27,6 +27,7 @@ class QTimer;
 class QToolButton;
 class TDropDownButton;
 class TFormStorage;
+class TListBox;
 class TListView;
 class TSettingsStore;
 
@@ -42,6 +43,10 @@ class TJSEditor : public QMainWindow {
     // The window shows its errors and dialogs through Ui and keeps its layout
     // in Settings; both outlive it.
     TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent = nullptr);
+    // As above, with the object catalogue read from ObjectsPath rather than
+    // from the file installed with the program.
+    TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string ObjectsPath,
+              QWidget* Parent = nullptr);
     ~TJSEditor() override;
 
     // The sizes kept between runs.
@@ -139,7 +144,7 @@ class TJSEditor : public QMainWindow {
     QSplitter* Splitter2 = nullptr;
     QWidget* ObjectPanel = nullptr;
     QSplitter* Splitter3 = nullptr;
-    QListWidget* Objects = nullptr;
+    TListBox* Objects = nullptr;
     TListView* Members = nullptr;
 
     // Procedure list beside the text area.
@@ -176,6 +181,11 @@ class TJSEditor : public QMainWindow {
     TDocumentFile DocumentFile;
     // Tests read and set the window's own fields through it.
     friend struct TJSEditorProbe;
+    // The object browser's catalogue, the procedure list's scan and the
+    // indentation that Enter keeps.
+    const std::string ObjectsPath;
+    void RefreshProcedureList();
+    std::u16string GetLineIndent() const;
 };
 
 template <typename TBody>

@@ -12,6 +12,11 @@ TListView::TListView(QWidget* Parent) : QListWidget(Parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+QListWidgetItem* TListView::Selected() const {
+    const QList<QListWidgetItem*> Items = selectedItems();
+    return Items.isEmpty() ? nullptr : Items.front();
+}
+
 void TListView::SetOnClick(TNotifyEvent Handler) { OnClick = std::move(Handler); }
 
 void TListView::SetOnDblClick(TNotifyEvent Handler) { OnDblClick = std::move(Handler); }

@@ -15,6 +15,9 @@ class TListView : public QListWidget {
   public:
     explicit TListView(QWidget* Parent = nullptr);
 
+    // The selected entry, or none.
+    QListWidgetItem* Selected() const;
+
     void SetOnClick(TNotifyEvent Handler);
     void SetOnDblClick(TNotifyEvent Handler);
     void SetOnMouseDown(TMouseDownEvent Handler);

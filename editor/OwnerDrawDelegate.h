@@ -4,9 +4,10 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-// Draws row Index of an owner-drawn list into Rect. The canvas comes with the
-// list's font, the row's background already filled (the highlight when
-// selected) and the matching text colour as pen.
+// Draws row Index of an owner-drawn list into Rect, the row's background
+// included. The canvas comes with the list's font, the row's background colour
+// as brush (the highlight when selected) and the matching text colour as pen;
+// the focus rectangle is drawn over the row afterwards.
 using TDrawItemEvent =
     std::function<void(QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State)>;
 

@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -11,6 +12,9 @@ namespace {
 constexpr char16_t ParagraphSeparator = u'\u2029';
 // The edit control's tab stops when none are set: 32 quarters of a character.
 constexpr int DefaultTabQuarters = 32;
+// The word-break procedure's requests used here.
+constexpr int WordLeft = 0;
+constexpr int WordRight = 1;
 
 // Qt's form of contract text: every CR LF, lone CR and lone LF becomes one '\n'
 // (QTextCursor would make two blocks of a CR LF).
@@ -256,7 +260,7 @@ void TMemo::KeyPress(char16_t& Key) {
 void TMemo::keyPressEvent(QKeyEvent* Event) {
     int Key = Event->key();
     KeyDown(Key, Event->modifiers());
-    if (Key == 0) {
+    if (Key == 0 || WordKey(Key, Event->modifiers())) {
         Event->accept();
         return;
     }
@@ -278,6 +282,24 @@ void TMemo::keyPressEvent(QKeyEvent* Event) {
     QPlainTextEdit::keyPressEvent(Event);
 }
 
+void TMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
+    // Qt selects its own word first (and starts its triple-click timer); the
+    // word-break procedure then decides which word it is.
+    QPlainTextEdit::mouseDoubleClickEvent(Event);
+    if (Event->button() != Qt::LeftButton || !WordBreak) return;
+    const QPointF Point = Event->position();
+    const QTextCursor At = cursorForPosition(Point.toPoint());
+    const QTextBlock Block = At.block();
+    const QTextLayout* Layout = Block.layout();
+    if (!Layout || Layout->lineCount() == 0) return;
+    QTextLine Line = Layout->lineForTextPosition(At.positionInBlock());
+    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
+    // The character under the pointer, not the gap nearest to it.
+    const int Column =
+        Line.xToCursor(Point.x() - LayoutOrigin(Block).x(), QTextLine::CursorOnCharacter);
+    SelectWordAt(Block, Column);
+}
+
 void TMemo::changeEvent(QEvent* Event) {
     QPlainTextEdit::changeEvent(Event);
     if (Event->type() == QEvent::FontChange && TabQuarters > 0) ApplyTabStops();
@@ -285,6 +307,83 @@ void TMemo::changeEvent(QEvent* Event) {
 
 void TMemo::OnTextChanged() {
     if (!ChangeSuppressed) Change();
+}
+
+// --- words ---------------------------------------------------------------------------
+
+bool TMemo::WordKey(int Key, Qt::KeyboardModifiers Shift) {
+    const Qt::KeyboardModifiers Held = Shift & ~Qt::KeypadModifier;
+    if (!WordBreak || !(Held & Qt::ControlModifier) ||
+        (Held & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool Extend = Held & Qt::ShiftModifier;
+    QTextCursor Cursor = textCursor();
+    switch (Key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            Cursor.setPosition(Key == Qt::Key_Left ? WordStart(Cursor) : WordEnd(Cursor),
+                               Extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+            setTextCursor(Cursor);
+            ensureCursorVisible();
+            return true;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            if (Extend || isReadOnly()) return false;
+            // A selection goes as it stands; otherwise what the word move would cover.
+            if (!Cursor.hasSelection())
+                Cursor.setPosition(Key == Qt::Key_Backspace ? WordStart(Cursor) : WordEnd(Cursor),
+                                   QTextCursor::KeepAnchor);
+            Cursor.removeSelectedText();
+            setTextCursor(Cursor);
+            ensureCursorVisible();
+            return true;
+        default:
+            return false;
+    }
+}
+
+int TMemo::WordBreakAt(const QString& Line, int Index, int Action) const {
+    return WordBreak(QStringView(Line).utf16(), Index, static_cast<int>(Line.size()), Action);
+}
+
+int TMemo::WordStart(const QTextCursor& Cursor) const {
+    const QTextBlock Block = Cursor.block();
+    const int Column = Cursor.positionInBlock();
+    // From a line's start to the end of the line before.
+    if (Column == 0) return std::max(Block.position() - 1, 0);
+    return Block.position() + std::clamp(WordBreakAt(Block.text(), Column, WordLeft), 0, Column);
+}
+
+int TMemo::WordEnd(const QTextCursor& Cursor) const {
+    const QTextBlock Block = Cursor.block();
+    const QString Line = Block.text();
+    const int Column = Cursor.positionInBlock();
+    const int Length = static_cast<int>(Line.size());
+    // From a line's end to the start of the next.
+    if (Column >= Length)
+        return Block.next().isValid() ? Block.next().position() : Cursor.position();
+    // Asked from one past the caret, so that a caret on a delimiter moves on.
+    return Block.position() +
+           std::clamp(WordBreakAt(Line, Column + 1, WordRight), Column + 1, Length);
+}
+
+void TMemo::SelectWordAt(const QTextBlock& Block, int Column) {
+    const QString Line = Block.text();
+    const int Length = static_cast<int>(Line.size());
+    if (Length == 0) return;
+    // Past the line's end the pointer counts as over its last character.
+    const int At = std::clamp(Column, 0, Length - 1);
+    int Start = At;
+    int End = std::clamp(WordBreakAt(Line, At, WordRight), At, Length);
+    if (End == At) {
+        ++End;  // a delimiter: the word is that one character
+    } else {
+        Start = std::clamp(WordBreakAt(Line, End, WordLeft), 0, At);
+    }
+    QTextCursor Cursor = textCursor();
+    Cursor.setPosition(Block.position() + Start);
+    Cursor.setPosition(Block.position() + End, QTextCursor::KeepAnchor);
+    setTextCursor(Cursor);
 }
 
 void TMemo::ApplyTabStops() {

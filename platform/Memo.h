@@ -22,6 +22,12 @@ using TKeyPressEvent = std::function<void(char16_t& Key)>;
 // goes through the document's block index (findBlock, findBlockByNumber), so no
 // call walks the blocks of the whole document; geometry calls cost what the
 // visible lines cost.
+//
+// With a word-break procedure set, Ctrl+Left and Ctrl+Right (Shift extending
+// the selection), Ctrl+Backspace, Ctrl+Delete and the word a double-click
+// selects follow its answers. A word never spans lines (CR and LF break
+// words), so the procedure sees the caret's line alone, positions counted
+// from the line's start.
 class TMemo : public QPlainTextEdit, public TEditControl {
     Q_OBJECT
 
@@ -73,6 +79,7 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     virtual void KeyPress(char16_t& Key);
 
     void keyPressEvent(QKeyEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
   private:
@@ -90,6 +97,13 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     QPointF LayoutOrigin(const QTextBlock& Block) const;
     void ApplyTabStops();
     void OnTextChanged();
+
+    // Word moves and deletions by the word-break procedure, in Qt positions.
+    bool WordKey(int Key, Qt::KeyboardModifiers Shift);
+    int WordBreakAt(const QString& Line, int Index, int Action) const;
+    int WordStart(const QTextCursor& Cursor) const;
+    int WordEnd(const QTextCursor& Cursor) const;
+    void SelectWordAt(const QTextBlock& Block, int Column);
 
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;

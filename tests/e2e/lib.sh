@@ -62,6 +62,13 @@ start_display() {
   settings="$work/config/Tarnwick/Quillet.conf"
 }
 
+# Stores option values (name=value arguments) as a remembered layout, before
+# the program starts.
+preset_options() {
+  mkdir -p "$(dirname "$settings")"
+  { echo "[Options]"; printf '%s\n' "$@"; } >"$settings"
+}
+
 # Starts the program ($1) with the test's own settings folder and waits for
 # its window; sets app (the process id) and window (the X window id). No
 # desktop theme is named, so the file dialogs are Qt's own.
@@ -88,6 +95,29 @@ start_quillet() {
 click_at() {
   xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
   sleep 0.2
+}
+
+# A double click at a point of the window (window coordinates), with the
+# modifier keys held that follow the point (for example shift).
+double_click_at() {
+  local x=$1 y=$2 key
+  shift 2
+  for key in "$@"; do xdotool keydown "$key"; done
+  xdotool mousemove --window "$window" "$x" "$y" click --repeat 2 --delay 60 1
+  for key in "$@"; do xdotool keyup "$key"; done
+  sleep 0.2
+}
+
+# What the clipboard holds as text, written to file $1; fails when nothing
+# answers in time.
+read_clipboard() {
+  timeout 5 xclip -selection clipboard -o >"$1" 2>"$work/xclip.log" || fail "the clipboard holds no text"
+}
+
+# The window's text through its "Copy as HTML" button, written to file $1.
+copy_as_html() {
+  click_at 153 16
+  read_clipboard "$1"
 }
 
 # Types text; a line break in it is typed as the Return key.
@@ -123,6 +153,22 @@ screenshot() {
 count_colour() {
   convert "$1" -crop "$2" +repage -fuzz 25% -fill black -opaque "$3" -fill white +opaque black \
     -negate -format '%[fx:round(w*h*mean)]' info:
+}
+
+# Pixels of image $1 within the rectangle $2 (WxH+X+Y) that are not white.
+count_ink() {
+  convert "$1" -crop "$2" +repage -fuzz 10% -fill black +opaque white \
+    -negate -format '%[fx:round(w*h*mean)]' info:
+}
+
+# The left edge (x in the window) of what is not white in image $1 within the
+# rectangle $2 (WxH+X+Y); empty when all of it is white.
+ink_left() {
+  local box x0
+  x0=$(cut -d+ -f2 <<<"$2")
+  box=$(convert "$1" -crop "$2" +repage -fuzz 10% -format '%@' info: 2>/dev/null)
+  [[ $box =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] && [ "${BASH_REMATCH[1]}" -gt 0 ] || return 0
+  echo $((x0 + BASH_REMATCH[2]))
 }
 
 # Asks the window to close as a user would (the window manager's close key).

@@ -380,6 +380,186 @@ TEST_F(MemoTest, KeepsTheWordBreakProcedure) {
     EXPECT_EQ(Memo.WordBreakProc(), &WordBreakStub);
 }
 
+// --- words by the word-break procedure ------------------------------------------------
+
+// A stand-in procedure breaking at spaces and dots, keeping what it was asked.
+struct TBreakCall {
+    std::u16string Text;
+    int Index;
+    int Action;
+};
+std::vector<TBreakCall> BreakCalls;
+
+bool IsDotOrSpace(char16_t C) { return C == u' ' || C == u'.'; }
+
+int DotSpaceBreak(const char16_t* Text, int Index, int Length, int Action) {
+    BreakCalls.push_back({std::u16string(Text, static_cast<std::size_t>(Length)), Index, Action});
+    int I = Action == 0 ? Index - 1 : Index;
+    if (Action == 0) {
+        while (I >= 0 && IsDotOrSpace(Text[I])) --I;
+        while (I >= 0 && !IsDotOrSpace(Text[I])) --I;
+        return I + 1;
+    }
+    while (I < Length && !IsDotOrSpace(Text[I])) ++I;
+    return I;
+}
+
+class MemoWordTest : public MemoTest {
+  protected:
+    MemoWordTest() {
+        BreakCalls.clear();
+        Memo.SetWordBreakProc(&DotSpaceBreak);
+        Memo.LoadText(u"alpha.beta gamma\r\nnext line");
+        Memo.setFocus();
+    }
+
+    // The middle of the character at Pos.
+    QPoint PointOf(int Pos) const {
+        const TPointF Left = Memo.PosFromChar(Pos);
+        return QPoint(int(Left.X + Memo.fontMetrics().averageCharWidth() / 2.0), int(Left.Y) + 5);
+    }
+
+    void DoubleClick(int Pos) {
+        QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, PointOf(Pos));
+        QTest::mouseDClick(Memo.viewport(), Qt::LeftButton, {}, PointOf(Pos));
+        QTest::mouseRelease(Memo.viewport(), Qt::LeftButton, {}, PointOf(Pos));
+    }
+};
+
+struct TWordMoveCase {
+    const char* Name;
+    int From;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int SelStart;
+    int SelLength;
+};
+
+class MemoWordMoveTest : public MemoWordTest, public testing::WithParamInterface<TWordMoveCase> {};
+
+TEST_P(MemoWordMoveTest, LandsWhereTheProcedureSays) {
+    const TWordMoveCase& Case = GetParam();
+    Memo.SetSelStart(Case.From);
+    QTest::keyClick(&Memo, Case.Key, Case.Modifiers);
+    EXPECT_EQ(Memo.SelStart(), Case.SelStart);
+    EXPECT_EQ(Memo.SelLength(), Case.SelLength);
+    EXPECT_EQ(Memo.GetTextStr(), u"alpha.beta gamma\r\nnext line");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MemoWordMoveTest,
+    testing::Values(
+        TWordMoveCase{"RightStopsAtTheDot", 0, Qt::Key_Right, Qt::ControlModifier, 5, 0},
+        TWordMoveCase{"RightFromTheDotMovesOn", 5, Qt::Key_Right, Qt::ControlModifier, 10, 0},
+        TWordMoveCase{"RightAtTheLineEndGoesToTheNextLine", 16, Qt::Key_Right, Qt::ControlModifier,
+                      18, 0},
+        TWordMoveCase{"RightAtTheTextEndStays", 27, Qt::Key_Right, Qt::ControlModifier, 27, 0},
+        TWordMoveCase{"LeftGoesToTheWordStart", 10, Qt::Key_Left, Qt::ControlModifier, 6, 0},
+        TWordMoveCase{"LeftSkipsTheDotFirst", 6, Qt::Key_Left, Qt::ControlModifier, 0, 0},
+        TWordMoveCase{"LeftAtALineStartGoesToTheLineBefore", 18, Qt::Key_Left, Qt::ControlModifier,
+                      16, 0},
+        TWordMoveCase{"LeftOnTheSecondLine", 25, Qt::Key_Left, Qt::ControlModifier, 23, 0},
+        TWordMoveCase{"ShiftRightExtends", 6, Qt::Key_Right,
+                      Qt::ControlModifier | Qt::ShiftModifier, 6, 4},
+        TWordMoveCase{"ShiftLeftExtends", 16, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier,
+                      11, 5},
+        TWordMoveCase{"KeypadArrowCounts", 0, Qt::Key_Right,
+                      Qt::ControlModifier | Qt::KeypadModifier, 5, 0}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(MemoWordTest, TheProcedureSeesTheCaretsLineAlone) {
+    Memo.SetSelStart(23);  // "next |line"
+    QTest::keyClick(&Memo, Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(BreakCalls.size(), 1u);
+    EXPECT_EQ(BreakCalls[0].Text, u"next line");
+    EXPECT_EQ(BreakCalls[0].Index, 6);
+    EXPECT_EQ(BreakCalls[0].Action, 1);
+    EXPECT_EQ(Memo.SelStart(), 27);
+}
+
+struct TWordDeleteCase {
+    const char* Name;
+    int SelStart;
+    int SelLength;
+    Qt::Key Key;
+    std::u16string Text;
+    int Caret;
+};
+
+class MemoWordDeleteTest : public MemoWordTest,
+                           public testing::WithParamInterface<TWordDeleteCase> {};
+
+TEST_P(MemoWordDeleteTest, DeletesWhatTheMoveCovers) {
+    const TWordDeleteCase& Case = GetParam();
+    Memo.SetSelStart(Case.SelStart);
+    Memo.SetSelLength(Case.SelLength);
+    Changes = 0;
+    QTest::keyClick(&Memo, Case.Key, Qt::ControlModifier);
+    EXPECT_EQ(Memo.GetTextStr(), Case.Text);
+    EXPECT_EQ(Memo.SelStart(), Case.Caret);
+    EXPECT_EQ(Memo.SelLength(), 0);
+    EXPECT_TRUE(Memo.Modified());
+    EXPECT_GE(Changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deletions, MemoWordDeleteTest,
+    testing::Values(TWordDeleteCase{"BackspaceTheWordBefore", 10, 0, Qt::Key_Backspace,
+                                    u"alpha. gamma\r\nnext line", 6},
+                    TWordDeleteCase{"DeleteTheWordAfter", 0, 0, Qt::Key_Delete,
+                                    u".beta gamma\r\nnext line", 0},
+                    TWordDeleteCase{"BackspaceAtALineStartJoinsTheLines", 18, 0, Qt::Key_Backspace,
+                                    u"alpha.beta gammanext line", 16},
+                    TWordDeleteCase{"DeleteASelectionAsItStands", 1, 2, Qt::Key_Delete,
+                                    u"aha.beta gamma\r\nnext line", 1}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TDoubleClickCase {
+    const char* Name;
+    int On;
+    int SelStart;
+    int SelLength;
+};
+
+class MemoDoubleClickTest : public MemoWordTest,
+                            public testing::WithParamInterface<TDoubleClickCase> {};
+
+TEST_P(MemoDoubleClickTest, SelectsTheProceduresWord) {
+    const TDoubleClickCase& Case = GetParam();
+    DoubleClick(Case.On);
+    EXPECT_EQ(Memo.SelStart(), Case.SelStart);
+    EXPECT_EQ(Memo.SelLength(), Case.SelLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, MemoDoubleClickTest,
+                         testing::Values(TDoubleClickCase{"FirstLetterOfAWord", 6, 6, 4},
+                                         TDoubleClickCase{"LastLetterOfAWord", 4, 0, 5},
+                                         TDoubleClickCase{"ADelimiterAlone", 5, 5, 1},
+                                         TDoubleClickCase{"SecondLine", 20, 18, 4}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(MemoWordTest, DoubleClickKeepsWhatTheProcedureCallsOneWord) {
+    Memo.LoadText(u"one x-y two");
+    DoubleClick(4);
+    EXPECT_EQ(Memo.SelText(), u"x-y");  // Qt's own words end at the hyphen
+}
+
+TEST_F(MemoWordTest, DoubleClickPastTheLineEndTakesItsLastWord) {
+    const TPointF End = Memo.PosFromChar(16);  // the CR after "gamma"
+    const QPoint Point(int(End.X) + 40, int(End.Y) + 5);
+    QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Point);
+    QTest::mouseDClick(Memo.viewport(), Qt::LeftButton, {}, Point);
+    EXPECT_EQ(Memo.SelStart(), 11);
+    EXPECT_EQ(Memo.SelLength(), 5);
+}
+
+TEST_F(MemoTest, WithoutAProcedureTheControlMovesByItsOwnWords) {
+    Memo.LoadText(u"alpha beta");
+    Memo.setFocus();
+    QTest::keyClick(&Memo, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Memo.SelStart(), 6);  // Qt's word move skips the space
+}
+
 // --- a long document ---------------------------------------------------------------
 
 TEST_F(MemoTest, LongDocumentMapsItsLastLines) {

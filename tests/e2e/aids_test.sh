@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Editing aids in the real editor: Enter after an indented line keeps the
+# indentation on screen; "Copy as HTML" puts the script block on the X
+# clipboard; "Find next" selects the match.
+# Usage: aids_test.sh PATH_TO_QUILLET
+set -euo pipefail
+
+quillet=$1
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+[ -x "$quillet" ] || fail "no program at $quillet"
+
+line1="420x13+76+50"
+line2="420x13+76+65"
+highlight="#308CC6"
+
+start_display
+start_quillet "$quillet"
+
+click_at 300 250
+xdotool key --clearmodifiers Tab
+type_text 'if (a) {
+b;'
+screenshot "$work/indent.png"
+left1=$(ink_left "$work/indent.png" "$line1")
+left2=$(ink_left "$work/indent.png" "$line2")
+[ -n "$left1" ] && [ -n "$left2" ] || fail "the two lines are not on screen"
+[ "$left1" -gt 95 ] || fail "the first line is not indented (it starts at $left1)"
+[ "$left2" -eq "$left1" ] || fail "the second line starts at $left2, the first at $left1"
+
+copy_as_html "$work/html.txt"
+printf '<SCRIPT LANGUAGE="JAVASCRIPT">\r\n<!--\r\n\tif (a) {\r\n\tb;\r\n-->\r\n</SCRIPT>' >"$work/expected.txt"
+cmp -s "$work/html.txt" "$work/expected.txt" ||
+  fail "the clipboard holds $(cat -A "$work/html.txt")"
+
+# Find "b;", then replace the selected match by typing over it.
+click_at 240 18
+type_text 'b;'
+click_at 336 17
+screenshot "$work/found.png"
+n=$(count_colour "$work/found.png" "$line2" "$highlight")
+[ "$n" -gt 30 ] || fail "no selected match on the second line ($n pixels)"
+# The keyword's blue is near the highlight: the first line only must not change.
+before=$(count_colour "$work/indent.png" "$line1" "$highlight")
+n=$(count_colour "$work/found.png" "$line1" "$highlight")
+[ "$n" -eq "$before" ] || fail "a selection on the first line ($n pixels, $before before)"
+type_text 'X'
+copy_as_html "$work/found.txt"
+grep -q $'^\tX\r$' "$work/found.txt" || fail "the match was not selected: $(cat -A "$work/found.txt")"
+echo "aids test passed: both lines start at x $left1"

@@ -1,0 +1,266 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+#include "EditorWindow.h"
+#include "WordBreak.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class EditingAidsTest : public EditorWindowTest {
+  protected:
+    void SetUp() override {
+        Open();
+        Show();
+        SuppressNextLeft = false;
+    }
+};
+
+// --- automatic indentation --------------------------------------------------------------
+
+struct TIndentCase {
+    const char* Name;
+    std::u16string Text;
+    int SelStart;
+    int SelLength;
+    Qt::Key Key;
+    std::u16string After;
+    int Caret;
+    friend void PrintTo(const TIndentCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class IndentTest : public EditingAidsTest, public testing::WithParamInterface<TIndentCase> {};
+
+TEST_P(IndentTest, EnterKeepsTheLinesIndentation) {
+    const TIndentCase& Case = GetParam();
+    Memo().LoadText(Case.Text);
+    Memo().SetSelStart(Case.SelStart);
+    Memo().SetSelLength(Case.SelLength);
+    Memo().setFocus();
+    const Qt::KeyboardModifiers Keypad =
+        Case.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(&Memo(), Case.Key, Keypad);
+    EXPECT_EQ(Memo().GetTextStr(), Case.After);
+    EXPECT_EQ(Memo().SelStart(), Case.Caret);
+    EXPECT_EQ(Memo().SelLength(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IndentTest,
+    testing::Values(
+        TIndentCase{"TwoTabs", u"\t\tx = 1;", 8, 0, Qt::Key_Return, u"\t\tx = 1;\r\n\t\t", 12},
+        TIndentCase{"SpacesAndATabInOrder", u"  \tif", 5, 0, Qt::Key_Return, u"  \tif\r\n  \t", 10},
+        TIndentCase{"Unindented", u"x", 1, 0, Qt::Key_Return, u"x\r\n", 3},
+        TIndentCase{"KeypadEnter", u"\tx", 2, 0, Qt::Key_Enter, u"\tx\r\n\t", 5},
+        TIndentCase{"InsideTheIndentation", u"\t\tx", 1, 0, Qt::Key_Return, u"\t\r\n\t\t\tx", 5},
+        TIndentCase{"ASelectionIsReplaced", u"\tabc\r\ndef", 2, 5, Qt::Key_Return, u"\ta\r\n\tef",
+                    5},
+        TIndentCase{"FromTheSecondLine", u"a\r\n    b", 8, 0, Qt::Key_Return, u"a\r\n    b\r\n    ",
+                    14}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {
+    Memo().LoadText(u"\tx");
+    Memo().SetSelStart(2);
+    Memo().setFocus();
+    QTest::keyClicks(&Memo(), "y z");
+    QTest::keyClick(&Memo(), Qt::Key_Tab);
+    EXPECT_EQ(Memo().GetTextStr(), u"\txy z\t");
+}
+
+// --- word breaks in the text area -----------------------------------------------------
+
+TEST_F(EditingAidsTest, WordMovesAndDoubleClicksFollowTheScriptsDelimiters) {
+    Memo().LoadText(u"alpha.beta<b>[c]");
+    Memo().setFocus();
+    Memo().SetSelStart(2);
+    QTest::keyClick(&Memo(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 5);
+    QTest::keyClick(&Memo(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 13);  // "<" and ">" belong to words, "[" breaks
+    const TPointF E = Memo().PosFromChar(7);
+    const QPoint Point(int(E.X) + 3, int(E.Y) + 5);
+    DoubleClick(Memo().viewport(), Point);
+    EXPECT_EQ(Memo().SelText(), u"beta<b>");
+}
+
+// --- find next ---------------------------------------------------------------------------
+
+class FindNextTest : public EditingAidsTest {
+  protected:
+    QComboBox& Findings() const { return *Child<QComboBox>("cboFindings"); }
+
+    void FindNext(const QString& S) {
+        Findings().setEditText(S);
+        Child<QToolButton>("FindBtn")->click();
+    }
+
+    std::vector<std::string> History() const {
+        std::vector<std::string> Out;
+        for (int I = 0; I < Findings().count(); ++I)
+            Out.push_back(Findings().itemText(I).toStdString());
+        return Out;
+    }
+
+    std::pair<int, int> Selection() const { return {Memo().SelStart(), Memo().SelLength()}; }
+};
+
+TEST_F(FindNextTest, WalksOverlappingMatchesThenStartsAgainFromTheTop) {
+    Memo().LoadText(u"aaaa");
+    Findings().setFocus();
+    const std::vector<std::pair<int, int>> Expected{{0, 2}, {1, 2}, {2, 2}, {2, 2}, {0, 2}};
+    for (std::size_t Step = 0; Step < Expected.size(); ++Step) {
+        FindNext("aa");
+        EXPECT_EQ(Selection(), Expected[Step]) << "click " << Step + 1;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+    EXPECT_THAT(History(), ElementsAre("aa"));
+}
+
+TEST_F(FindNextTest, IsCaseSensitiveAndAMissChangesNothing) {
+    Memo().LoadText(u"var x");
+    Memo().SetSelStart(1);
+    Findings().setFocus();
+    FindNext("Var");
+    EXPECT_EQ(Selection(), std::make_pair(1, 0));
+    EXPECT_TRUE(Findings().hasFocus());
+    EXPECT_TRUE(History().empty());
+}
+
+TEST_F(FindNextTest, TheHistoryKeepsOneSpellingOfEachText) {
+    Memo().LoadText(u"abc Abc xyz");
+    FindNext("abc");
+    FindNext("Abc");
+    EXPECT_EQ(Selection(), std::make_pair(4, 3));
+    FindNext("xyz");
+    EXPECT_THAT(History(), ElementsAre("abc", "xyz"));
+}
+
+TEST_F(FindNextTest, ANewTextContinuesFromTheLastMatchAndTheCaretPlaysNoPart) {
+    Memo().LoadText(u"ab ab ab");
+    FindNext("ab");
+    FindNext("ab");
+    Memo().SetSelStart(0);
+    FindNext("b");
+    EXPECT_EQ(Selection(), std::make_pair(4, 1));
+}
+
+TEST_F(FindNextTest, AnEmptyTextDoesNothing) {
+    Memo().LoadText(u"ab ab");
+    FindNext("ab");
+    Memo().SetSelStart(4);
+    Findings().setFocus();
+    FindNext("");
+    EXPECT_EQ(Selection(), std::make_pair(4, 0));
+    EXPECT_TRUE(Findings().hasFocus());
+    FindNext("ab");  // the previous match still counts
+    EXPECT_EQ(Selection(), std::make_pair(3, 2));
+}
+
+// --- copy as HTML -------------------------------------------------------------------------
+
+struct THtmlCase {
+    const char* Name;
+    std::u16string Text;
+    std::u16string Clipboard;
+    friend void PrintTo(const THtmlCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class HtmlCopyTest : public EditingAidsTest, public testing::WithParamInterface<THtmlCase> {};
+
+TEST_P(HtmlCopyTest, PutsTheScriptBlockOnTheClipboard) {
+    Memo().LoadText(GetParam().Text);
+    Child<QToolButton>("HTMLBtn")->click();
+    EXPECT_EQ(Ui.ClipboardText(), GetParam().Clipboard);
+    EXPECT_EQ(Memo().GetTextStr(), GetParam().Text);
+    EXPECT_FALSE(Memo().Modified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, HtmlCopyTest,
+    testing::Values(
+        THtmlCase{"Empty", u"",
+                  u"<SCRIPT LANGUAGE=\"JAVASCRIPT\">\r\n<!--\r\n\r\n-->\r\n</SCRIPT>"},
+        THtmlCase{
+            "TwoLines", u"var a;\r\nf();",
+            u"<SCRIPT LANGUAGE=\"JAVASCRIPT\">\r\n<!--\r\nvar a;\r\nf();\r\n-->\r\n</SCRIPT>"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- the completion box ---------------------------------------------------------------------
+
+TEST_F(EditingAidsTest, ClickingAnEntryOfTheCompletionBoxReplacesTheSelection) {
+    auto& Popupbox = *Child<QListWidget>("Popupbox");
+    Popupbox.addItem("alert");
+    Popupbox.show();
+    Memo().LoadText(u"x.al");
+    Memo().SetSelStart(2);
+    Memo().SetSelLength(2);
+    QTest::mouseClick(Popupbox.viewport(), Qt::LeftButton, {},
+                      Popupbox.visualItemRect(Popupbox.item(0)).center());
+    EXPECT_EQ(Memo().GetTextStr(), u"x.alert");
+    EXPECT_FALSE(Popupbox.isVisible());
+}
+
+TEST_F(EditingAidsTest, ClickingTheCompletionBoxWithoutAnEntryOnlyHidesIt) {
+    auto& Popupbox = *Child<QListWidget>("Popupbox");
+    Popupbox.addItem("alert");
+    Popupbox.show();
+    Memo().LoadText(u"x.al");
+    QTest::mouseClick(Popupbox.viewport(), Qt::LeftButton, {},
+                      Popupbox.viewport()->rect().bottomRight() - QPoint(3, 3));
+    EXPECT_EQ(Memo().GetTextStr(), u"x.al");
+    EXPECT_FALSE(Popupbox.isVisible());
+}
+
+// --- the web page ------------------------------------------------------------------------------
+
+struct TAddressCase {
+    const char* Name;
+    const char* Setting;  // nullptr: none stored
+    std::vector<std::string> Opened;
+    friend void PrintTo(const TAddressCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class WebpageTest : public EditingAidsTest, public testing::WithParamInterface<TAddressCase> {
+  protected:
+    void TearDown() override { StoreWebpage(nullptr); }
+
+    static void StoreWebpage(const char* Address) {
+        QSettings Settings("Tarnwick", "Quillet");
+        if (Address) {
+            Settings.setValue("Options/Webpage", QString::fromUtf8(Address));
+        } else {
+            Settings.remove("Options/Webpage");
+        }
+        Settings.sync();
+    }
+};
+
+TEST_P(WebpageTest, OpensOnlyWebAndMailAddresses) {
+    StoreWebpage(GetParam().Setting);
+    Child<QToolButton>("WebsiteBtn")->click();
+    EXPECT_EQ(Ui.Addresses(), GetParam().Opened);
+    EXPECT_TRUE(Ui.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, WebpageTest,
+    testing::Values(
+        TAddressCase{"DefaultIsAPlaceholderPage", nullptr, {"https://www.tarnwick.example/"}},
+        TAddressCase{
+            "StoredPage", "http://pages.tarnwick.example/q", {"http://pages.tarnwick.example/q"}},
+        TAddressCase{
+            "Mail", "mailto:quillet@tarnwick.example", {"mailto:quillet@tarnwick.example"}},
+        TAddressCase{"FileAddressIsIgnored", "file:///etc/passwd", {}},
+        TAddressCase{"PlainPathIsIgnored", "/usr/bin/xterm", {}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "EditorWindow.h"
+#include "Glyphs.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+struct TEntry {
+    std::u16string Caption;
+    int Image;
+    int Jump;
+    friend bool operator==(const TEntry&, const TEntry&) = default;
+    friend void PrintTo(const TEntry& Entry, std::ostream* Out) {
+        *Out << testing::PrintToString(Entry.Caption) << " image " << Entry.Image << " jump "
+             << Entry.Jump;
+    }
+};
+
+class ProcedureBrowserTest : public EditorWindowTest {
+  protected:
+    void SetUp() override { Open(); }
+
+    QListWidget& Jprocs() const { return *Child<QListWidget>("Jprocs"); }
+    QTimer& Timer1() const { return *Child<QTimer>("Timer1"); }
+
+    // One tick of the refresh timer, as the end of its interval gives while it runs.
+    void Tick() {
+        if (!Timer1().isActive()) return;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&Timer1(), "timeout"));
+    }
+    void Ticks(int Count) {
+        for (int I = 0; I < Count; ++I) Tick();
+    }
+
+    // The text typed in one change, then the quiet ticks that bring the scan.
+    void Scan(std::u16string_view Text) {
+        Memo().LoadText(Text);
+        Ticks(11);
+    }
+
+    std::vector<TEntry> Entries() const {
+        std::vector<TEntry> Out;
+        for (int Row = 0; Row < Jprocs().count(); ++Row) {
+            const QListWidgetItem& Item = *Jprocs().item(Row);
+            int Image = -1;
+            for (int Index : {4, 5})
+                if (Item.icon().pixmap(16, 16).toImage() == DrawListImage(Index).toImage())
+                    Image = Index;
+            Out.push_back({Item.text().toStdU16String(), Image, Item.data(Qt::UserRole).toInt()});
+        }
+        return Out;
+    }
+
+    std::vector<std::u16string> Captions() const {
+        std::vector<std::u16string> Out;
+        for (const TEntry& Entry : Entries()) Out.push_back(Entry.Caption);
+        return Out;
+    }
+};
+
+struct TNameCase {
+    const char* Name;
+    std::u16string Text;
+    std::vector<std::u16string> Captions;
+    friend void PrintTo(const TNameCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class DeclarationNameTest : public ProcedureBrowserTest,
+                            public testing::WithParamInterface<TNameCase> {};
+
+TEST_P(DeclarationNameTest, ListsTheNameAfterTheKeyword) {
+    Scan(GetParam().Text);
+    EXPECT_THAT(Captions(), ElementsAreArray(GetParam().Captions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DeclarationNameTest,
+                         testing::Values(TNameCase{"CommaStays", u"var a, b;", {u"a,"}},
+                                         TNameCase{"SpaceEnds", u"var a = 1;", {u"a"}},
+                                         TNameCase{"EqualsStays", u"var a=1;", {u"a=1"}},
+                                         TNameCase{"Function", u"function f(x)", {u"f"}},
+                                         TNameCase{"AnonymousFunction", u"function(x)", {u"x"}},
+                                         TNameCase{"SpaceThenBracket", u"function ()", {u"("}},
+                                         TNameCase{"TwoSpaces", u"var  x", {u" x"}},
+                                         TNameCase{"TabIsNoDelimiter", u"var\tx = 1", {u"="}},
+                                         TNameCase{"EmbeddedKeyword", u"variable = 5;", {u"="}},
+                                         TNameCase{"CaseMatters", u"Var x; FUNCTION f()", {}},
+                                         TNameCase{"AtTheVeryEnd", u"x = 1; var", {u""}},
+                                         TNameCase{"AcrossTheLineBreak", u"var\r\nx = 1", {u"="}},
+                                         TNameCase{"NeitherWord", u"let x = 1;", {}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ProcedureBrowserTest, EntriesKeepTextOrderWithTheirImagesAndJumps) {
+    Scan(u"var x;\r\nfunction f() { var y; }\r\nvarvar");
+    EXPECT_THAT(Entries(), ElementsAre(TEntry{u"x", 4, 4}, TEntry{u"f", 5, 17}, TEntry{u"y", 4, 27},
+                                       TEntry{u"", 4, 37}, TEntry{u"", 4, 40}));
+}
+
+TEST_F(ProcedureBrowserTest, CreatingTheWindowScansNothing) {
+    EXPECT_EQ(Jprocs().count(), 0);
+    EXPECT_FALSE(Timer1().isActive());
+}
+
+TEST_F(ProcedureBrowserTest, TheScanWaitsForTheEleventhQuietTick) {
+    Memo().LoadText(u"var a;");
+    EXPECT_TRUE(Timer1().isActive());
+    Ticks(10);
+    EXPECT_EQ(Jprocs().count(), 0);
+    EXPECT_TRUE(Timer1().isActive());
+    Tick();
+    EXPECT_THAT(Captions(), ElementsAre(u"a"));
+    EXPECT_FALSE(Timer1().isActive());
+}
+
+TEST_F(ProcedureBrowserTest, AChangeBeforeTheScanStartsTheCountAgain) {
+    Memo().LoadText(u"var a;");
+    Ticks(10);
+    Memo().SetSelText(u"var b;");
+    Ticks(10);
+    EXPECT_EQ(Jprocs().count(), 0);
+    Tick();
+    EXPECT_THAT(Captions(), ElementsAre(u"b", u"a"));
+}
+
+TEST_F(ProcedureBrowserTest, ClearingTheDocumentKeepsTheEntriesUntilTheNextChange) {
+    Scan(u"var a;");
+    Memo().Clear();
+    Ticks(11);
+    EXPECT_THAT(Captions(), ElementsAre(u"a"));
+    EXPECT_FALSE(Timer1().isActive());
+    Memo().SetSelText(u"x");
+    Ticks(11);
+    EXPECT_EQ(Jprocs().count(), 0);
+}
+
+TEST_F(ProcedureBrowserTest, AScanLeavesNoEntryChosen) {
+    Scan(u"var a; var b;");
+    Jprocs().setCurrentRow(1);
+    Scan(u"var a; var c;");
+    EXPECT_TRUE(Jprocs().selectedItems().isEmpty());
+}
+
+TEST_F(ProcedureBrowserTest, ManyEntriesAreAllListed) {
+    std::u16string Text;
+    for (int I = 0; I < 20000; ++I) Text += u"var v;\r\n";
+    Text += u"function last()";
+    Scan(Text);
+    ASSERT_EQ(Jprocs().count(), 20001);
+    EXPECT_EQ(Jprocs().item(20000)->text(), "last");
+}
+
+class ProcedureJumpTest : public ProcedureBrowserTest {
+  protected:
+    void SetUp() override {
+        ProcedureBrowserTest::SetUp();
+        Show();
+        Scan(u"x = 0;\r\nvar first;\r\nfunction second()");
+    }
+};
+
+TEST_F(ProcedureJumpTest, DoubleClickPutsTheCaretAtTheDeclaration) {
+    Memo().SetSelStart(0);
+    Memo().SetSelLength(3);
+    DoubleClick(Jprocs().viewport(), Jprocs().visualItemRect(Jprocs().item(1)).center());
+    EXPECT_EQ(Memo().SelStart(), 29);
+    EXPECT_EQ(Memo().SelLength(), 0);
+    EXPECT_EQ(Memo().GetTextRange(29, 6), u"second");
+    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+}
+
+TEST_F(ProcedureJumpTest, DoubleClickWithNoEntryChosenDoesNothing) {
+    Memo().SetSelStart(2);
+    Jprocs().setFocus();
+    DoubleClick(Jprocs().viewport(), Jprocs().viewport()->rect().bottomRight() - QPoint(3, 3));
+    EXPECT_TRUE(Jprocs().selectedItems().isEmpty());
+    EXPECT_EQ(Memo().SelStart(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), &Jprocs());
+}
+
+}  // namespace
