@@ -1,0 +1,90 @@
+// Declaration names and the procedure scan, against a plain transcription of
+// their step-by-step description: position by position, one search per step.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DeclName.h"
+#include "DeclScan.h"
+#include "FuzzInput.h"
+
+namespace {
+
+// Longer texts are only scanned; the transcription is quadratic.
+constexpr std::size_t CrossCheckLength = 2048;
+
+bool InNameDelimiters(char16_t C) {
+    return std::u16string_view(u" ().;{}").find(C) != std::u16string_view::npos;
+}
+
+// 1-based position of Sub in Text at or after From, 0 when there is none.
+std::int32_t Pos(std::int32_t From, std::u16string_view Text, std::u16string_view Sub) {
+    const auto Length = static_cast<std::int32_t>(Text.size());
+    const auto SubLength = static_cast<std::int32_t>(Sub.size());
+    for (std::int32_t P = std::max(From, 1); SubLength > 0 && P + SubLength - 1 <= Length; ++P)
+        if (Text.substr(static_cast<std::size_t>(P - 1), Sub.size()) == Sub) return P;
+    return 0;
+}
+
+std::u16string ExpectedName(std::u16string_view Text, std::int32_t Start) {
+    const auto Length = static_cast<std::int64_t>(Text.size());
+    std::int64_t P = std::max<std::int64_t>(Start, 1);
+    if (P > Length) return {};
+    while (P <= Length && !InNameDelimiters(Text[static_cast<std::size_t>(P - 1)])) ++P;
+    if (P > Length) return {};
+    std::u16string Result;
+    bool Visible = false;
+    for (++P; P <= Length; ++P) {
+        const char16_t C = Text[static_cast<std::size_t>(P - 1)];
+        if (C == u'\r' || (InNameDelimiters(C) && Visible)) break;
+        Result += C;
+        Visible = Visible || C > 0x20;
+    }
+    return Result;
+}
+
+std::vector<TDeclEntry> ExpectedEntries(std::u16string_view T) {
+    std::vector<TDeclEntry> Entries;
+    std::int32_t V = Pos(1, T, u"var"), F = Pos(1, T, u"function");
+    std::int32_t B = (V != 0 && F != 0) ? std::min(V, F) : (V != 0 ? V : F);
+    while (V != 0 || F != 0) {
+        if (V > 0 && (V < F || F == 0))
+            Entries.push_back({ExpectedName(T, V + 3), 4, V + 3});
+        else
+            Entries.push_back({ExpectedName(T, F + 8), 5, F + 8});
+        V = Pos(B + 1, T, u"var");
+        F = Pos(B + 1, T, u"function");
+        B = V == 0 ? F : (F == 0 ? V : std::min(V, F));
+    }
+    return Entries;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    FuzzedDataProvider Input(Data, Size);
+    const auto Length = static_cast<std::int32_t>(Size);
+    const std::int32_t Start = Input.ConsumeBool() ? Input.ConsumeIntegral<std::int32_t>()
+                                                   : Input.ConsumeIntegralInRange(-1, Length + 2);
+    const std::u16string Text = UnitsOfBytes(Input.ConsumeRemainingBytesAsString());
+
+    FUZZ_CHECK(ExtractDeclName(Text, Start) == ExpectedName(Text, Start));
+
+    const std::vector<TDeclEntry> Entries = ScanDeclarations(Text);
+    if (Text.size() <= CrossCheckLength) {
+        FUZZ_CHECK(Entries == ExpectedEntries(Text));
+        return 0;
+    }
+    // In text order, each entry named like a lone lookup names it.
+    std::int32_t Previous = 0;
+    for (const TDeclEntry& Entry : Entries) {
+        const std::int32_t Keyword = Entry.JumpPos - (Entry.ImageIndex == VarImageIndex ? 3 : 8);
+        FUZZ_CHECK(Keyword > Previous);
+        FUZZ_CHECK(Entry.Caption == ExtractDeclName(Text, Entry.JumpPos));
+        Previous = Keyword;
+    }
+    return 0;
+}
