@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "DrawRules.h"
+#include "FakeOwnerMemo.h"
 #include "FuzzEvents.h"
-#include "FuzzOwner.h"
 #include "FuzzRules.h"
 #include "KeyDescrList.h"
 #include "KeyScanner.h"
@@ -115,14 +115,15 @@ void CheckLineEnd(const TColorRule& Rule, const TScan& Scan, const TKeyDescr& Ke
 }
 
 // The handler's records that lie in the text, as keys, in order.
-std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFuzzOwner& Owner,
+std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFakeOwnerMemo& Owner,
                                  const TFuzzEvents& Events, const TScan& Scan) {
     std::vector<TKeyDescr> Keys;
-    if (!Owner.Handler) return Keys;
-    const auto Count = std::min<std::size_t>(std::max(Events.Count(), 0), Owner.Buffer.size());
+    if (!Owner.DrawHandler) return Keys;
+    const auto Count =
+        std::min<std::size_t>(std::max(Events.Count(), 0), Owner.EventRecords.size());
     const auto Length = static_cast<std::int32_t>(Scan.Text.size());
     for (std::size_t I = 0; I < Count; ++I) {
-        const TKeyDescr& R = Owner.Buffer[I];
+        const TKeyDescr& R = Owner.EventRecords[I];
         if (R.StartPos < 0 || R.EndPos < R.StartPos || R.EndPos >= Length) continue;
         Keys.push_back({R.StartPos + Scan.Pos, R.EndPos + Scan.Pos, R.Color,
                         R.ZOrder != 0 ? R.ZOrder : Rule.ZOrder(), false});
@@ -136,7 +137,7 @@ bool SameKey(const TKeyDescr& A, const TKeyDescr& B) {
 }
 
 void CheckKeys(const TColorRule& Rule, const TScan& Scan, const TKeyDescrList& List, int First,
-               int Next, const TFuzzOwner& Owner, const TFuzzEvents& Events) {
+               int Next, const TFakeOwnerMemo& Owner, const TFuzzEvents& Events) {
     const auto End = Scan.Pos + static_cast<std::int32_t>(Scan.Text.size());
     for (int K = First; K < Next; ++K) {
         const TKeyDescr& Key = List[K];
@@ -173,10 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FuzzedDataProvider Input(Data, Size);
     const std::string Whole = Input.ConsumeRandomLengthString(2048);
 
-    TFuzzOwner Owner;
-    Owner.Buffer.resize(Input.ConsumeIntegralInRange<std::size_t>(0, 64));
-    const TFuzzEvents Events(Input, static_cast<int>(Owner.Buffer.size()));
-    if (Input.ConsumeIntegralInRange(0, 7) != 0) Owner.Handler = Events.Handler();
+    TFakeOwnerMemo Owner;
+    Owner.EventRecords.resize(Input.ConsumeIntegralInRange<std::size_t>(0, 64));
+    const TFuzzEvents Events(Input, static_cast<int>(Owner.EventRecords.size()));
+    if (Input.ConsumeIntegralInRange(0, 7) != 0) Owner.DrawHandler = Events.Handler();
 
     TDrawRules Rules(&Owner);
     const int RuleCount = Input.ConsumeIntegralInRange(1, 4);
