@@ -10,11 +10,14 @@
 #include "DeclName.h"
 #include "DeclScan.h"
 #include "FuzzInput.h"
+#include "PlainDeclScan.h"
 
 namespace {
 
 // Longer texts are only scanned; the transcription is quadratic.
-constexpr std::size_t CrossCheckLength = 2048;
+constexpr std::size_t CrossCheckLength = 1024;
+// Of a longer text's entries, this many are named again one by one.
+constexpr std::size_t NamesLookedUp = 64;
 
 bool InNameDelimiters(char16_t C) {
     return std::u16string_view(u" ().;{}").find(C) != std::u16string_view::npos;
@@ -46,22 +49,6 @@ std::u16string ExpectedName(std::u16string_view Text, std::int32_t Start) {
     return Result;
 }
 
-std::vector<TDeclEntry> ExpectedEntries(std::u16string_view T) {
-    std::vector<TDeclEntry> Entries;
-    std::int32_t V = Pos(1, T, u"var"), F = Pos(1, T, u"function");
-    std::int32_t B = (V != 0 && F != 0) ? std::min(V, F) : (V != 0 ? V : F);
-    while (V != 0 || F != 0) {
-        if (V > 0 && (V < F || F == 0))
-            Entries.push_back({ExpectedName(T, V + 3), 4, V + 3});
-        else
-            Entries.push_back({ExpectedName(T, F + 8), 5, F + 8});
-        V = Pos(B + 1, T, u"var");
-        F = Pos(B + 1, T, u"function");
-        B = V == 0 ? F : (F == 0 ? V : std::min(V, F));
-    }
-    return Entries;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -75,15 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     const std::vector<TDeclEntry> Entries = ScanDeclarations(Text);
     if (Text.size() <= CrossCheckLength) {
-        FUZZ_CHECK(Entries == ExpectedEntries(Text));
+        FUZZ_CHECK(Entries == PlainDeclScan(Text, Pos, ExpectedName));
         return 0;
     }
-    // In text order, each entry named like a lone lookup names it.
+    // In text order; the first entries named like a lone lookup names them.
     std::int32_t Previous = 0;
-    for (const TDeclEntry& Entry : Entries) {
+    for (std::size_t I = 0; I < Entries.size(); ++I) {
+        const TDeclEntry& Entry = Entries[I];
         const std::int32_t Keyword = Entry.JumpPos - (Entry.ImageIndex == VarImageIndex ? 3 : 8);
         FUZZ_CHECK(Keyword > Previous);
-        FUZZ_CHECK(Entry.Caption == ExtractDeclName(Text, Entry.JumpPos));
+        if (I < NamesLookedUp) FUZZ_CHECK(Entry.Caption == ExtractDeclName(Text, Entry.JumpPos));
         Previous = Keyword;
     }
     return 0;

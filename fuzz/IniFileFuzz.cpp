@@ -85,17 +85,11 @@ std::string Written(const TIniFile& Ini) {
     return Text;
 }
 
-// Whether what was read fits its blocks with room to spare, so that nothing
-// was cut and no cut name stands for another one.
-bool ReadWhole(const TIniFile& Ini) {
-    const TNames Sections = Ini.ReadSections();
-    if (BlockSize(Sections) >= TIniFile::NamesBlockSize || !AllDistinct(Sections)) return false;
-    for (const std::string& Section : Sections) {
-        const TNames Names = Ini.ReadSection(Section);
-        if (BlockSize(Names) >= TIniFile::NamesBlockSize || !AllDistinct(Names)) return false;
-    }
-    return true;
-}
+// Every name takes a line of the content at least as long as itself, ended
+// by a break but for the last line; so the names of a block, their zero bytes
+// and the closing one take at most the content's size plus two bytes. A
+// content that short fills no block: no name is cut, none listed twice.
+bool FillsNoBlock(std::size_t ContentSize) { return ContentSize + 2 < TIniFile::NamesBlockSize; }
 
 void CheckSameAnswers(const TIniFile& A, const TIniFile& B) {
     FUZZ_CHECK(A.ReadSections() == B.ReadSections());
@@ -115,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_CHECK(Ini.ReadSection(Missing).empty());
     FUZZ_CHECK(Ini.ReadString(Missing, Missing, "d") == "d");
 
-    if (ReadWhole(Ini)) CheckSameAnswers(Ini, TIniFile(Written(Ini)));
+    if (FillsNoBlock(Size)) {
+        FUZZ_CHECK(AllDistinct(Sections));
+        for (const std::string& Section : Sections)
+            FUZZ_CHECK(AllDistinct(Ini.ReadSection(Section)));
+        CheckSameAnswers(Ini, TIniFile(Written(Ini)));
+    }
     return 0;
 }

@@ -193,7 +193,10 @@ class TPaintCheck {
         const auto Line = Pass.TopLine + static_cast<std::int32_t>(Row);
         FUZZ_CHECK(Line >= 0 && Line < Memo.LineCount());
         FUZZ_CHECK(LineInClip(Line));
-        FUZZ_CHECK(LineY(Line) + H < Pass.Client.Bottom);
+        // The one-line pass leaves the lines above the caret's to the clip,
+        // which the memo sets to the caret's line.
+        if (!Pass.CurrentLineOnly || Line >= Memo.LineFromChar(Pass.SelStart))
+            FUZZ_CHECK(LineY(Line) + H < Pass.Client.Bottom);
         const std::int32_t Pos = Memo.LineIndex(Line) + static_cast<std::int32_t>(Column);
         const auto Length = static_cast<std::int32_t>(Piece.Text.size());
         FUZZ_CHECK(Pos >= ScanStart && Pos + Length <= End);

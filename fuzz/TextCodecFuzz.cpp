@@ -14,15 +14,7 @@ namespace {
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 std::string_view BreakOf(TLineBreak Kind) {
-    switch (Kind) {
-        case TLineBreak::CrLf:
-            return "\r\n";
-        case TLineBreak::Cr:
-            return "\r";
-        case TLineBreak::Lf:
-            break;
-    }
-    return "\n";
+    return Kind == TLineBreak::CrLf ? "\r\n" : Kind == TLineBreak::Cr ? "\r" : "\n";
 }
 
 // The bytes with every CR LF, lone CR and lone LF written as Break.
