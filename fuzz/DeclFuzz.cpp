@@ -1,5 +1,5 @@
-// Declaration names and the procedure scan, against a plain transcription of
-// their step-by-step description: position by position, one search per step.
+// Declaration names and the procedure scan, against their plain forms: one
+// position at a time, both words searched again after every entry.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@
 
 namespace {
 
-// Longer texts are only scanned; the transcription is quadratic.
-constexpr std::size_t CrossCheckLength = 1024;
+// Longer texts are only scanned; the plain forms are quadratic.
+constexpr std::size_t CrossCheckLength = 512;
 // Of a longer text's entries, this many are named again one by one.
 constexpr std::size_t NamesLookedUp = 64;
 

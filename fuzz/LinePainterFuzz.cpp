@@ -197,7 +197,9 @@ class TPaintCheck {
         // which the memo sets to the caret's line.
         if (!Pass.CurrentLineOnly || Line >= Memo.LineFromChar(Pass.SelStart))
             FUZZ_CHECK(LineY(Line) + H < Pass.Client.Bottom);
-        const std::int32_t Pos = Memo.LineIndex(Line) + static_cast<std::int32_t>(Column);
+        std::int32_t Pos = Memo.LineIndex(Line) + static_cast<std::int32_t>(Column);
+        // The control places the CR and the LF of a break alike, at the line's end.
+        if (Piece.Text.front() == u'\n' && Column == Memo.LineLength(Pos)) ++Pos;
         const auto Length = static_cast<std::int32_t>(Piece.Text.size());
         FUZZ_CHECK(Pos >= ScanStart && Pos + Length <= End);
         FUZZ_CHECK(std::u16string_view(Text).substr(Pos, Length) == Piece.Text);
