@@ -43,6 +43,7 @@ std::vector<std::string> NamesInBlock(const std::vector<TItem>& Items, TNameOf N
             Room -= Name.size() + 1;
             continue;
         }
+        if (Room == 0) break;  // the block is full: not a byte of this name fits
         const std::string_view Cut = CutToBytes(Name, Room - 1);
         if (!Cut.empty()) Names.emplace_back(Cut);
         break;

@@ -23,7 +23,10 @@ int StartOfWordLeft(const char16_t* Text, int Index, int Length) {
         SuppressNextLeft = false;
         return Index;
     }
-    int I = std::min(Index, Length) - 1;
+    // Nothing lies left of the text's start: an index there answers itself.
+    const int End = std::min(Index, Length);
+    if (End <= 0) return End;
+    int I = End - 1;
     while (I >= 0 && IsWordDelimiter(Text[I])) --I;
     while (I >= 0 && !IsWordDelimiter(Text[I])) --I;
     return I + 1;

@@ -7,19 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/FakeOwnerMemo.h"
 #include "ColMemo.h"
-
-// Stands in for the memo that owns the rules: key extent, event buffer, OnDraw.
-class TFakeOwnerMemo : public TOwnerMemo {
-  public:
-    TKeyExtent& KeyExtent() override { return Extent; }
-    std::span<TKeyDescr> EventBuffer() override { return EventRecords; }
-    const TDrawEvent& OnDraw() const override { return DrawHandler; }
-
-    TKeyExtent Extent;
-    std::vector<TKeyDescr> EventRecords;
-    TDrawEvent DrawHandler;
-};
 
 // A key as the tests compare it.
 struct Key {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PlainDeclScan.h"
 #include "DeclName.h"
 #include "DeclScan.h"
 #include "PosFrom.h"
@@ -17,24 +18,8 @@ void PrintTo(const TDeclEntry& Entry, std::ostream* Out) {
 
 namespace {
 
-// The scan in its plain form, searching both words again after every entry.
-// Quadratic, but obviously right: the linear scan must agree with it.
 std::vector<TDeclEntry> ReferenceScan(std::u16string_view T) {
-    std::vector<TDeclEntry> Entries;
-    std::int32_t V = PosFrom(1, T, u"var");
-    std::int32_t F = PosFrom(1, T, u"function");
-    auto Base = [&] { return V == 0 ? F : F == 0 ? V : std::min(V, F); };
-    std::int32_t B = Base();
-    while (V != 0 || F != 0) {
-        if (V > 0 && (V < F || F == 0))
-            Entries.push_back({ExtractDeclName(T, V + 3), 4, V + 3});
-        else
-            Entries.push_back({ExtractDeclName(T, F + 8), 5, F + 8});
-        V = PosFrom(B + 1, T, u"var");
-        F = PosFrom(B + 1, T, u"function");
-        B = Base();
-    }
-    return Entries;
+    return PlainDeclScan(T, PosFrom, ExtractDeclName);
 }
 
 struct ScanCase {

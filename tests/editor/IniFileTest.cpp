@@ -94,6 +94,21 @@ TEST(IniFile, EntryNamesBeyondTheBlockAreNotRead) {
     EXPECT_EQ(Ini.ReadSection("o").back(), TenCharacterName(744).substr(0, 6));
 }
 
+TEST(IniFile, NamesThatFillTheBlockExactlyLeaveNoRoomForMore) {
+    // 89 names of 91 bytes and one of 2, each with its zero byte, and the
+    // closing zero make 8,192 bytes.
+    TLines Names;
+    for (int I = 0; I < 89; ++I) Names.push_back(std::string(81, 'n') + TenCharacterName(I));
+    Names.push_back("ab");
+    std::string Sections, Entries = "[o]\n";
+    for (const std::string& Name : Names) {
+        Sections += "[" + Name + "]\n";
+        Entries += Name + "=1\n";
+    }
+    EXPECT_EQ(TIniFile(Sections + "[after]\n").ReadSections(), Names);
+    EXPECT_EQ(TIniFile(Entries + "after=1\n").ReadSection("o"), Names);
+}
+
 TEST(IniFile, MissingFileOrFolderReadsAsEmpty) {
     EXPECT_TRUE(TIniFile::FromFile("/nonexistent/Jobjs.dat").ReadSections().empty());
     EXPECT_TRUE(TIniFile::FromFile(std::filesystem::temp_directory_path()).ReadSections().empty());

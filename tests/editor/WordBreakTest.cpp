@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         // an index outside the text reads nothing beyond it
         BreakCase{u"ab", 2, IsDelimiter, 1}, BreakCase{u"ab", -1, IsDelimiter, 1},
         BreakCase{u"ab cd", 9, WordLeft, 3}, BreakCase{u"ab cd", -2, WordRight, 2},
-        BreakCase{u"ab", 7, WordRight, 7}));
+        BreakCase{u"ab", 7, WordRight, 7}, BreakCase{u"ab cd", -3, WordLeft, -3},
+        BreakCase{u"ab cd", std::numeric_limits<int>::min(), WordLeft,
+                  std::numeric_limits<int>::min()}));
 
 TEST(WordDelimitersTest, CountsTwelveBeyondTheControlCodes) {
     int Count = 0;

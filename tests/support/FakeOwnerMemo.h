@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "DrawEvent.h"
+#include "KeyExtent.h"
+#include "OwnerMemo.h"
+
+// Stands in for the memo that owns the rules: key extent, event buffer, OnDraw.
+class TFakeOwnerMemo : public TOwnerMemo {
+  public:
+    TKeyExtent& KeyExtent() override { return Extent; }
+    std::span<TKeyDescr> EventBuffer() override { return EventRecords; }
+    const TDrawEvent& OnDraw() const override { return DrawHandler; }
+
+    TKeyExtent Extent;
+    std::vector<TKeyDescr> EventRecords;
+    TDrawEvent DrawHandler;
+};
