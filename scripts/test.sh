@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quillet with its tests and runs every test:
 # once in a debug build, once under the address and undefined-behaviour
-# sanitizers. Exits non-zero when any test fails.
+# sanitizers, then every fuzz target for a few seconds over its seeds. Exits
+# non-zero when any test fails or a fuzzer finds anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,3 +13,5 @@ for preset in debug asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzz"
+scripts/fuzz.sh "${QUILLET_FUZZ_SECONDS:-5}"
