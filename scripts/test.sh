@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quillet with its tests and runs every test:
 # once in a debug build, once under the address and undefined-behaviour
-# sanitizers, then every fuzz target for a few seconds over its seeds. Exits
-# non-zero when any test fails or a fuzzer finds anything.
+# sanitizers; then builds the optimised program that scripts/run.sh starts,
+# and runs every fuzz target for a few seconds over its seeds. Exits non-zero
+# when any build or test fails or a fuzzer finds anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,5 +14,8 @@ for preset in debug asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== release"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
 echo "== fuzz"
 scripts/fuzz.sh "${QUILLET_FUZZ_SECONDS:-5}"
