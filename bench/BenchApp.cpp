@@ -1,0 +1,28 @@
+#include "BenchApp.h"
+
+#include <QApplication>
+
+int RunBenchmarkProgram(int argc, char** argv,
+                        const std::function<void(TDocumentCache&)>& Register) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QApplication App(argc, argv);
+    QApplication::setCursorFlashTime(0);
+    TDocumentCache Documents;
+    Register(Documents);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+benchmark::internal::Benchmark* AddFigure(const std::string& Concern, TEditorKind Kind,
+                                          const std::string& Case, const std::string& Size,
+                                          std::function<void(benchmark::State&)> Body) {
+    const std::string Name = Concern + "/" + KindName(Kind) + "/" + Case + "/" + Size;
+    return benchmark::RegisterBenchmark(Name.c_str(), [Body](benchmark::State& State) {
+               Body(State);
+           })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}

@@ -1,0 +1,134 @@
+#include "BenchEditor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <stdexcept>
+
+#include "ColorMemo.h"
+#include "DocumentFile.h"
+#include "JSEditorRules.h"
+
+namespace {
+
+constexpr int Width = 800;
+constexpr int Height = 600;
+// Enough rounds of event processing for any paint a change asked for.
+constexpr int PaintRounds = 1000;
+
+std::unique_ptr<QPlainTextEdit> MakeEditor(TEditorKind Kind, QWidget& Host) {
+    if (Kind == TEditorKind::Bare) return std::make_unique<QPlainTextEdit>(&Host);
+    auto Memo = std::make_unique<TColorMemo>(&Host);
+    LoadJSEditorRules(Memo->ColorRules());
+    return Memo;
+}
+
+QString BareText(std::u16string_view Text) {
+    QString Out = QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
+    Out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return Out;
+}
+
+// A block whose text has at least two characters, searching from Block in
+// the direction Step takes.
+QTextBlock LineToTypeIn(QTextBlock Block, bool Forward) {
+    for (QTextBlock B = Block; B.isValid(); B = Forward ? B.next() : B.previous())
+        if (B.length() > 2) return B;
+    return Block;
+}
+
+}  // namespace
+
+const char* KindName(TEditorKind Kind) { return Kind == TEditorKind::Ours ? "ours" : "bare"; }
+
+const char* PlaceName(TPlace Place) {
+    switch (Place) {
+        case TPlace::Top:
+            return "top";
+        case TPlace::Middle:
+            return "middle";
+        default:
+            return "end";
+    }
+}
+
+TBenchEditor::TBenchEditor(TEditorKind Kind) : FKind(Kind), FEditor(MakeEditor(Kind, FHost)) {
+    QFont Font("Courier New");
+    Font.setPixelSize(12);
+    FEditor->setFont(Font);
+    FEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FHost.resize(Width, Height);
+    FEditor->setGeometry(0, 0, Width, Height);
+    FEditor->viewport()->installEventFilter(&FPaints);
+}
+
+bool TBenchEditor::TPaintCounter::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Paint) ++Count;
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TBenchEditor::Load(std::u16string_view Text) {
+    if (auto* Memo = dynamic_cast<TColorMemo*>(FEditor.get())) {
+        Memo->LoadText(Text);
+    } else {
+        FEditor->setPlainText(BareText(Text));
+    }
+}
+
+void TBenchEditor::Open(const std::string& Path) {
+    if (auto* Memo = dynamic_cast<TColorMemo*>(FEditor.get())) {
+        TDocumentFile File;
+        Memo->LoadText(File.Load(Path));
+        return;
+    }
+    QFile File(QString::fromStdString(Path));
+    if (!File.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot open file " + Path);
+    FEditor->setPlainText(QString::fromUtf8(File.readAll()));
+}
+
+void TBenchEditor::Show() {
+    FHost.show();
+    (void)QTest::qWaitForWindowExposed(&FHost);
+    FHost.activateWindow();
+    FEditor->setFocus();
+    WaitForPaint();
+}
+
+bool TBenchEditor::WaitForPaint() {
+    const int Before = FPaints.Count;
+    for (int Round = 0; Round < PaintRounds && FPaints.Count == Before; ++Round)
+        QApplication::processEvents();
+    QApplication::processEvents();  // whatever that paint asked for in turn
+    return FPaints.Count != Before;
+}
+
+int TBenchEditor::PositionAt(TPlace Place) const {
+    const QTextDocument& Document = *FEditor->document();
+    if (Document.blockCount() == 1) {
+        const int Length = Document.firstBlock().length() - 1;
+        const int Column = Place == TPlace::Top ? 1 : Place == TPlace::Middle ? Length / 2 : Length - 1;
+        return std::clamp(Column, 0, std::max(Length, 0));
+    }
+    const int Count = Document.blockCount();
+    const QTextBlock Block =
+        Place == TPlace::End
+            ? LineToTypeIn(Document.lastBlock(), false)
+            : LineToTypeIn(Document.findBlockByNumber(Place == TPlace::Top ? 0 : Count / 2), true);
+    return Block.position() + 1;
+}
+
+void TBenchEditor::PlaceCaret(int Position) {
+    QTextCursor Cursor(FEditor->document());
+    Cursor.setPosition(Position);
+    FEditor->setTextCursor(Cursor);
+    FEditor->ensureCursorVisible();
+    FEditor->setFocus();
+    WaitForPaint();
+}
+
+void TBenchEditor::SelectAll() {
+    FEditor->selectAll();
+    WaitForPaint();
+}
