@@ -3,14 +3,15 @@
 #include <QApplication>
 
 int RunBenchmarkProgram(int argc, char** argv,
-                        const std::function<void(TDocumentCache&)>& Register) {
+                        const std::function<void(TDocumentCache&, TCorpusFiles&)>& Register) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QApplication App(argc, argv);
     QApplication::setCursorFlashTime(0);
+    TCorpusFiles Files;
     TDocumentCache Documents;
-    Register(Documents);
+    Register(Documents, Files);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
@@ -20,9 +21,8 @@ benchmark::internal::Benchmark* AddFigure(const std::string& Concern, TEditorKin
                                           const std::string& Case, const std::string& Size,
                                           std::function<void(benchmark::State&)> Body) {
     const std::string Name = Concern + "/" + KindName(Kind) + "/" + Case + "/" + Size;
-    return benchmark::RegisterBenchmark(Name.c_str(), [Body](benchmark::State& State) {
-               Body(State);
-           })
+    return benchmark::RegisterBenchmark(Name.c_str(),
+                                        [Body](benchmark::State& State) { Body(State); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }

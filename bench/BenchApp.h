@@ -5,13 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "CorpusFiles.h"
 #include "DocumentCache.h"
 
 // The main of every benchmark program: the offscreen platform, one
 // application object, no caret blinking (a blink would paint on its own), the
-// program's benchmarks registered with the documents they share, then the run.
+// program's benchmarks registered with the documents and files they share,
+// then the run.
 int RunBenchmarkProgram(int argc, char** argv,
-                        const std::function<void(TDocumentCache&)>& Register);
+                        const std::function<void(TDocumentCache&, TCorpusFiles&)>& Register);
 
 // Registers one figure, named Concern/kind/case/size so that the report can
 // pair it with its baselines, timed in wall-clock milliseconds.

@@ -108,7 +108,9 @@ int TBenchEditor::PositionAt(TPlace Place) const {
     const QTextDocument& Document = *FEditor->document();
     if (Document.blockCount() == 1) {
         const int Length = Document.firstBlock().length() - 1;
-        const int Column = Place == TPlace::Top ? 1 : Place == TPlace::Middle ? Length / 2 : Length - 1;
+        const int Column = Place == TPlace::Top      ? 1
+                           : Place == TPlace::Middle ? Length / 2
+                                                     : Length - 1;
         return std::clamp(Column, 0, std::max(Length, 0));
     }
     const int Count = Document.blockCount();

@@ -46,7 +46,7 @@ void SelectAllKey(benchmark::State& State, TBenchEditor& Editor) {
     }
 }
 
-void Register(TDocumentCache& Documents) {
+void Register(TDocumentCache& Documents, TCorpusFiles&) {
     for (const TDocumentSize& Size : DocumentSizes) {
         const TCorpusOptions Options{.Bytes = Size.Bytes};
         for (const TPlace Place : Places)
