@@ -3,11 +3,11 @@
 // child's peak resident set; ours against a bare QPlainTextEdit holding the
 // same text, and an empty file for what the process costs without a document.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QApplication>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "BenchApp.h"
@@ -20,7 +20,18 @@ namespace {
 constexpr TEditorKind Kinds[] = {TEditorKind::Ours, TEditorKind::Bare};
 constexpr const char* ChildFlag = "--child";
 
-// The child's whole life: open the file in one control and paint it.
+// The peak resident set of this process in kilobytes, as the kernel counts
+// it for the program's own memory since it started.
+long OwnPeak() {
+    std::ifstream Status("/proc/self/status");
+    std::string Line;
+    while (std::getline(Status, Line))
+        if (Line.rfind("VmHWM:", 0) == 0) return std::stol(Line.substr(6));
+    return -1;
+}
+
+// The child's whole life: open the file in one control, paint it and write
+// the peak to the report file.
 int OpenInChild(int argc, char** argv) {
     const TEditorKind Kind =
         std::strcmp(argv[2], "ours") == 0 ? TEditorKind::Ours : TEditorKind::Bare;
@@ -32,30 +43,36 @@ int OpenInChild(int argc, char** argv) {
     Editor.Show();
     Editor.Open(Path);
     Editor.WaitForPaint();
+    std::ofstream(argv[4]) << OwnPeak() << "\n";
     return 0;
 }
 
-// The child's peak resident set in kilobytes, or -1 when it failed.
-long PeakOfChild(TEditorKind Kind, const std::string& Path) {
+// The child's peak resident set in kilobytes, or -1 when it failed. The
+// child reports its own peak: what wait4 tells would also count the parent's
+// memory, which a spawned child shares until it starts the program.
+long PeakOfChild(TEditorKind Kind, const std::string& Path, const std::string& Report) {
     std::string Self = "/proc/self/exe";
     std::string Flag = ChildFlag;
     std::string KindArgument = KindName(Kind);
     std::string PathArgument = Path;
-    char* Arguments[] = {Self.data(), Flag.data(), KindArgument.data(), PathArgument.data(),
-                         nullptr};
+    std::string ReportArgument = Report;
+    char* Arguments[] = {Self.data(),         Flag.data(),           KindArgument.data(),
+                         PathArgument.data(), ReportArgument.data(), nullptr};
     pid_t Child = 0;
     if (posix_spawn(&Child, Self.c_str(), nullptr, nullptr, Arguments, environ) != 0) return -1;
     int Status = 0;
-    rusage Usage{};
-    if (wait4(Child, &Status, 0, &Usage) != Child) return -1;
+    if (waitpid(Child, &Status, 0) != Child) return -1;
     if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) return -1;
-    return Usage.ru_maxrss;
+    long Peak = -1;
+    std::ifstream(Report) >> Peak;
+    return Peak;
 }
 
 void PeakMemory(benchmark::State& State, TEditorKind Kind, const std::string& Path) {
+    const std::string Report = Path + ".peak";
     long Peak = 0;
     for (auto _ : State) {
-        Peak = PeakOfChild(Kind, Path);
+        Peak = PeakOfChild(Kind, Path, Report);
         if (Peak < 0) {
             State.SkipWithError("the child process failed");
             return;
@@ -88,6 +105,6 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], ChildFlag) == 0) return OpenInChild(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], ChildFlag) == 0) return OpenInChild(argc, argv);
     return RunBenchmarkProgram(argc, argv, Register);
 }
