@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -72,7 +73,7 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
 void TColorMemo::paintEvent(QPaintEvent* Event) {
     TMemo::paintEvent(Event);
     const bool CurrentLineOnly =
-        FPending == TPending::CurrentLine && CaretLineRect().contains(Event->rect());
+        FPending == TPending::CurrentLine && CoversCaretLineOnly(Event->rect());
     FPending = TPending::None;
 
     QPainter Painter(viewport());
@@ -131,6 +132,15 @@ QRect TColorMemo::CaretLineRect() const {
     const int Top = static_cast<int>(std::floor(Caret.top())) - 1;
     const int Bottom = static_cast<int>(std::ceil(Caret.bottom())) + 1;
     return QRect(0, Top, viewport()->width(), Bottom - Top);
+}
+
+// The control repaints the last line together with the margin below it,
+// where no other line can be.
+bool TColorMemo::CoversCaretLineOnly(const QRect& Rect) const {
+    QRect Line = CaretLineRect();
+    if (!textCursor().block().next().isValid())
+        Line.setBottom(std::max(Line.bottom(), viewport()->rect().bottom()));
+    return Line.contains(Rect);
 }
 
 void TColorMemo::DrawCaret(QPainter& Painter) const {
