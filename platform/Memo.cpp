@@ -11,6 +11,8 @@ namespace {
 constexpr char16_t ParagraphSeparator = u'\u2029';
 // The edit control's tab stops when none are set: 32 quarters of a character.
 constexpr int DefaultTabQuarters = 32;
+// Block lookups that narrow a line search before it falls back to halving.
+constexpr int ClosingRounds = 8;
 
 // Qt's form of contract text: every CR LF, lone CR and lone LF becomes one '\n'
 // (QTextCursor would make two blocks of a CR LF).
@@ -302,12 +304,26 @@ std::int32_t TMemo::LineStart(int BlockNumber) const {
 }
 
 int TMemo::BlockNumberAt(std::int32_t Pos) const {
-    // The last line starting at or before Pos. Line starts grow with the line
-    // number, and the block at Qt position Pos is never before that line.
-    QTextBlock Upper = document()->findBlock(Pos);
-    if (!Upper.isValid()) Upper = document()->lastBlock();
+    // The last line a starting at or before Pos. Line b starts at its block's
+    // Qt position + b, so the block holding Qt position Pos - b numbers at
+    // least a for every b <= a, and at most a for every b > a. Bounds taken
+    // by turns from each other close in on a within a few block lookups (the
+    // gap shrinks by about the line length each time); what is left is
+    // searched by halves.
+    const auto NumberAt = [this](std::int64_t QtPos) {
+        const QTextBlock Block =
+            document()->findBlock(static_cast<int>(std::max<std::int64_t>(QtPos, 0)));
+        return Block.isValid() ? Block.blockNumber() : document()->lastBlock().blockNumber();
+    };
+    int High = NumberAt(Pos);
     int Low = 0;
-    int High = Upper.blockNumber();
+    for (int Round = 0; Round < ClosingRounds && Low < High; ++Round) {
+        const int Below = NumberAt(std::int64_t{Pos} - High);
+        const int Above = std::min(High, NumberAt(std::int64_t{Pos} - Below));
+        if (Below == Low && Above == High) break;
+        Low = Below;
+        High = Above;
+    }
     while (Low < High) {
         const int Middle = Low + (High - Low + 1) / 2;
         if (LineStart(Middle) <= Pos) {

@@ -74,6 +74,17 @@ class MemoTextModelTest : public MemoTest, public testing::WithParamInterface<TT
 
 void PrintTo(const TTextCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
+// Many lines of mixed lengths, runs of empty lines and long ones among them:
+// the line lookups take other routes than on a few short lines.
+std::u16string MixedLines() {
+    std::u16string Text;
+    for (int Line = 0; Line < 20; ++Line) {
+        const int Length = Line % 7 < 2 ? 0 : (Line * 37) % 41;
+        Text += std::u16string(static_cast<std::size_t>(Length), u'a' + Line % 26) + u"\r\n";
+    }
+    return Text + u"end";
+}
+
 template <typename TCase>
 std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
     return Info.param.Name;
@@ -135,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, MemoTextModelTest,
                                          TTextCase{"OnlyABreak", u"\r\n"},
                                          TTextCase{"TwoBreaks", u"\r\n\r\n"},
                                          TTextCase{"EmptyLineInside", u"a\r\nbc\r\n\r\ndef"},
-                                         TTextCase{"Indented", u"\tx = 1;\r\n  y\r\nlast"}),
+                                         TTextCase{"Indented", u"\tx = 1;\r\n  y\r\nlast"},
+                                         TTextCase{"MixedLines", MixedLines()}),
                          CaseName<TTextCase>);
 
 // --- breaks ----------------------------------------------------------------------
