@@ -91,8 +91,7 @@ void TBenchEditor::Open(const std::string& Path) {
 void TBenchEditor::Show() {
     FHost.show();
     (void)QTest::qWaitForWindowExposed(&FHost);
-    FHost.activateWindow();
-    FEditor->setFocus();
+    Activate();
     WaitForPaint();
 }
 
@@ -121,16 +120,26 @@ int TBenchEditor::PositionAt(TPlace Place) const {
     return Block.position() + 1;
 }
 
+void TBenchEditor::Activate() {
+    // Only the active window's control has the focus and shows a caret.
+    if (QApplication::activeWindow() != &FHost) {
+        FHost.activateWindow();
+        (void)QTest::qWaitForWindowActive(&FHost);
+    }
+    FEditor->setFocus();
+}
+
 void TBenchEditor::PlaceCaret(int Position) {
+    Activate();
     QTextCursor Cursor(FEditor->document());
     Cursor.setPosition(Position);
     FEditor->setTextCursor(Cursor);
     FEditor->ensureCursorVisible();
-    FEditor->setFocus();
     WaitForPaint();
 }
 
 void TBenchEditor::SelectAll() {
+    Activate();
     FEditor->selectAll();
     WaitForPaint();
 }

@@ -39,14 +39,16 @@ class TBenchEditor {
     void Open(const std::string& Path);
     // Shows the window, gives the control the focus and waits for its paint.
     void Show();
+    // Makes the control's window the active one, the control holding the focus.
+    void Activate();
     // Processes events until the viewport has painted again; false when no
     // paint came.
     bool WaitForPaint();
 
     // A Qt position inside a line at the place, where typing changes that line only.
     int PositionAt(TPlace Place) const;
-    // Puts the caret there, nothing selected, scrolled into view, and waits
-    // for the paint.
+    // Puts the caret there, nothing selected, scrolled into view, in the
+    // active window, and waits for the paint.
     void PlaceCaret(int Position);
     void SelectAll();
 
