@@ -72,6 +72,7 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
 
 void TColorMemo::paintEvent(QPaintEvent* Event) {
     TMemo::paintEvent(Event);
+    const TGeometryHold Hold(*this);
     const bool CurrentLineOnly =
         FPending == TPending::CurrentLine && CoversCaretLineOnly(Event->rect());
     FPending = TPending::None;
@@ -120,8 +121,7 @@ QRectF TColorMemo::CaretRect() const {
     const int Column = Cursor.position() - Block.position();
     QTextLine Line = Layout->lineForTextPosition(Column);
     if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    const QPointF Origin =
-        blockBoundingGeometry(Block).translated(contentOffset()).topLeft() + Layout->position();
+    const QPointF Origin = LayoutOrigin(Block);
     return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
 }
 

@@ -206,7 +206,7 @@ TCharFromPos TMemo::CharFromPos(TPointF Point) const {
     QTextBlock Hit = firstVisibleBlock();
     for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
         Hit = Block;
-        const QRectF Geometry = blockBoundingGeometry(Block).translated(contentOffset());
+        const QRectF Geometry = BlockGeometry(Block);
         if (Point.Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
     }
     const QPointF Origin = LayoutOrigin(Hit);
@@ -352,7 +352,44 @@ std::int32_t TMemo::PosOfQt(int QtPos) const {
 }
 
 QPointF TMemo::LayoutOrigin(const QTextBlock& Block) const {
-    // blockBoundingGeometry also lays the block out when it was not yet.
-    const QRectF Geometry = blockBoundingGeometry(Block).translated(contentOffset());
-    return Geometry.topLeft() + Block.layout()->position();
+    return BlockGeometry(Block).topLeft() + Block.layout()->position();
+}
+
+// Both ways lay the block out when it was not yet. The held tops add up the
+// block heights in the order the control's own lookup does, so they give the
+// same coordinates to the last bit; below the view the control stops adding
+// at some distance, so there its own lookup answers.
+QRectF TMemo::BlockGeometry(const QTextBlock& Block) const {
+    TBlockTops& Held = BlockTops;
+    const int Number = Block.blockNumber();
+    const auto OwnLookup = [&] { return blockBoundingGeometry(Block).translated(contentOffset()); };
+    if (!Held.Held || !Block.isValid() || Number < Held.First) return OwnLookup();
+    const double Offset = contentOffset().y();
+    const double Bottom = viewport()->height();
+    if (Held.Tops.empty()) {
+        Held.Last = document()->findBlockByNumber(Held.First);
+        Held.Tops.push_back(0);
+    }
+    while (static_cast<int>(Held.Tops.size()) <= Number - Held.First) {
+        if (Held.Tops.back() + Offset > Bottom) return OwnLookup();
+        Held.Tops.push_back(Held.Tops.back() + blockBoundingRect(Held.Last).height());
+        Held.Last = Held.Last.next();
+    }
+    const double Top = Held.Tops[static_cast<std::size_t>(Number - Held.First)];
+    if (Top + Offset > Bottom) return OwnLookup();
+    return blockBoundingRect(Block).translated(0, Top).translated(contentOffset());
+}
+
+TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo.BlockTops.Held) {
+    if (Before) return;
+    Memo.BlockTops.Held = true;
+    Memo.BlockTops.First = Memo.firstVisibleBlock().blockNumber();
+    Memo.BlockTops.Tops.clear();
+}
+
+TMemo::TGeometryHold::~TGeometryHold() {
+    if (Before) return;
+    Memo.BlockTops.Held = false;
+    Memo.BlockTops.Tops.clear();
+    Memo.BlockTops.Last = QTextBlock();
 }
