@@ -17,16 +17,19 @@ constexpr int ClosingRounds = 8;
 // Qt's form of contract text: every CR LF, lone CR and lone LF becomes one '\n'
 // (QTextCursor would make two blocks of a CR LF).
 QString QtText(std::u16string_view Text) {
-    QString Out;
-    Out.reserve(static_cast<qsizetype>(Text.size()));
+    // Written in place: appending one character at a time costs a file's
+    // opening a good part of what the control itself spends on it.
+    QString Out(static_cast<qsizetype>(Text.size()), Qt::Uninitialized);
+    char16_t* Write = reinterpret_cast<char16_t*>(Out.data());
     for (std::size_t I = 0; I < Text.size(); ++I) {
         if (Text[I] == u'\r') {
-            Out += QChar(u'\n');
+            *Write++ = u'\n';
             if (I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
         } else {
-            Out += QChar(Text[I]);
+            *Write++ = Text[I];
         }
     }
+    Out.truncate(Write - reinterpret_cast<char16_t*>(Out.data()));
     return Out;
 }
 
