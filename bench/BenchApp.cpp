@@ -26,3 +26,30 @@ benchmark::internal::Benchmark* AddFigure(const std::string& Concern, TEditorKin
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
+
+void AddPair(TDocumentCache& Documents, const std::string& Concern, const std::string& Case,
+             const std::string& Size, const TCorpusOptions& Options, TEditorBody Ours,
+             TEditorBody Bare) {
+    for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Bare}) {
+        const TEditorBody Body = Kind == TEditorKind::Ours ? Ours : Bare;
+        AddFigure(Concern, Kind, Case, Size,
+                  [&Documents, Options, Kind, Body](benchmark::State& State) {
+                      Body(State, Documents.Editor(Kind, Options));
+                  });
+    }
+}
+
+void AddPair(TDocumentCache& Documents, const std::string& Concern, const std::string& Case,
+             const std::string& Size, const TCorpusOptions& Options, TEditorBody Body) {
+    AddPair(Documents, Concern, Case, Size, Options, Body, Body);
+}
+
+void AddPlacedPairs(TDocumentCache& Documents, const std::string& Concern, const std::string& Size,
+                    const TCorpusOptions& Options, TPlacedBody Body) {
+    for (const TPlace Place : {TPlace::Top, TPlace::Middle, TPlace::End})
+        for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Bare})
+            AddFigure(Concern, Kind, PlaceName(Place), Size,
+                      [&Documents, Options, Kind, Place, Body](benchmark::State& State) {
+                          Body(State, Documents.Editor(Kind, Options), Place);
+                      });
+}

@@ -20,3 +20,17 @@ int RunBenchmarkProgram(int argc, char** argv,
 benchmark::internal::Benchmark* AddFigure(const std::string& Concern, TEditorKind Kind,
                                           const std::string& Case, const std::string& Size,
                                           std::function<void(benchmark::State&)> Body);
+
+using TEditorBody = void (*)(benchmark::State& State, TBenchEditor& Editor);
+using TPlacedBody = void (*)(benchmark::State& State, TBenchEditor& Editor, TPlace Place);
+
+// Registers a figure on both controls, each holding the document, ours
+// first: one body for both, or one for each.
+void AddPair(TDocumentCache& Documents, const std::string& Concern, const std::string& Case,
+             const std::string& Size, const TCorpusOptions& Options, TEditorBody Ours,
+             TEditorBody Bare);
+void AddPair(TDocumentCache& Documents, const std::string& Concern, const std::string& Case,
+             const std::string& Size, const TCorpusOptions& Options, TEditorBody Body);
+// Registers a figure at the top, middle and end of the document, on both.
+void AddPlacedPairs(TDocumentCache& Documents, const std::string& Concern, const std::string& Size,
+                    const TCorpusOptions& Options, TPlacedBody Body);

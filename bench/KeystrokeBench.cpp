@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr TPlace Places[] = {TPlace::Top, TPlace::Middle, TPlace::End};
-constexpr TEditorKind Kinds[] = {TEditorKind::Ours, TEditorKind::Bare};
-
 // Each iteration types one character; the character is taken back out of
 // the timing, so that every keystroke meets the same line.
 void TypeCharacter(benchmark::State& State, TBenchEditor& Editor, TPlace Place) {
@@ -49,25 +46,11 @@ void SelectAllKey(benchmark::State& State, TBenchEditor& Editor) {
 void Register(TDocumentCache& Documents, TCorpusFiles&) {
     for (const TDocumentSize& Size : DocumentSizes) {
         const TCorpusOptions Options{.Bytes = Size.Bytes};
-        for (const TPlace Place : Places)
-            for (const TEditorKind Kind : Kinds)
-                AddFigure("Keystroke", Kind, PlaceName(Place), Size.Label,
-                          [&Documents, Options, Kind, Place](benchmark::State& State) {
-                              TypeCharacter(State, Documents.Editor(Kind, Options), Place);
-                          });
-        for (const TEditorKind Kind : Kinds)
-            AddFigure("SelectAll", Kind, "ctrl-a", Size.Label,
-                      [&Documents, Options, Kind](benchmark::State& State) {
-                          SelectAllKey(State, Documents.Editor(Kind, Options));
-                      });
+        AddPlacedPairs(Documents, "Keystroke", Size.Label, Options, TypeCharacter);
+        AddPair(Documents, "SelectAll", "ctrl-a", Size.Label, Options, SelectAllKey);
     }
-    const TCorpusOptions Line{.Bytes = MinifiedSize.Bytes, .Minified = true};
-    for (const TPlace Place : Places)
-        for (const TEditorKind Kind : Kinds)
-            AddFigure("KeystrokeLongLine", Kind, PlaceName(Place), MinifiedSize.Label,
-                      [&Documents, Line, Kind, Place](benchmark::State& State) {
-                          TypeCharacter(State, Documents.Editor(Kind, Line), Place);
-                      });
+    AddPlacedPairs(Documents, "KeystrokeLongLine", MinifiedSize.Label,
+                   {.Bytes = MinifiedSize.Bytes, .Minified = true}, TypeCharacter);
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr TPlace Places[] = {TPlace::Top, TPlace::Middle, TPlace::End};
-constexpr TEditorKind Kinds[] = {TEditorKind::Ours, TEditorKind::Bare};
-
 void RepaintView(benchmark::State& State, TBenchEditor& Editor) {
     for (auto _ : State) {
         Editor.Edit().viewport()->update();
@@ -51,30 +48,12 @@ void ScrollByPage(benchmark::State& State, TBenchEditor& Editor) {
 void Register(TDocumentCache& Documents, TCorpusFiles&) {
     for (const TDocumentSize& Size : DocumentSizes) {
         const TCorpusOptions Options{.Bytes = Size.Bytes};
-        for (const TPlace Place : Places)
-            for (const TEditorKind Kind : Kinds)
-                AddFigure("Pass", Kind, PlaceName(Place), Size.Label,
-                          [&Documents, Options, Kind, Place](benchmark::State& State) {
-                              RepaintAt(State, Documents.Editor(Kind, Options), Place);
-                          });
-        for (const TEditorKind Kind : Kinds) {
-            AddFigure("PassSelected", Kind, "all", Size.Label,
-                      [&Documents, Options, Kind](benchmark::State& State) {
-                          RepaintSelected(State, Documents.Editor(Kind, Options));
-                      });
-            AddFigure("PageScroll", Kind, "page", Size.Label,
-                      [&Documents, Options, Kind](benchmark::State& State) {
-                          ScrollByPage(State, Documents.Editor(Kind, Options));
-                      });
-        }
+        AddPlacedPairs(Documents, "Pass", Size.Label, Options, RepaintAt);
+        AddPair(Documents, "PassSelected", "all", Size.Label, Options, RepaintSelected);
+        AddPair(Documents, "PageScroll", "page", Size.Label, Options, ScrollByPage);
     }
-    const TCorpusOptions Line{.Bytes = MinifiedSize.Bytes, .Minified = true};
-    for (const TPlace Place : Places)
-        for (const TEditorKind Kind : Kinds)
-            AddFigure("PassLongLine", Kind, PlaceName(Place), MinifiedSize.Label,
-                      [&Documents, Line, Kind, Place](benchmark::State& State) {
-                          RepaintAt(State, Documents.Editor(Kind, Line), Place);
-                      });
+    AddPlacedPairs(Documents, "PassLongLine", MinifiedSize.Label,
+                   {.Bytes = MinifiedSize.Bytes, .Minified = true}, RepaintAt);
 }
 
 }  // namespace

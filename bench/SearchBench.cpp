@@ -71,22 +71,8 @@ void FindBare(benchmark::State& State, TBenchEditor& Editor) {
 void Register(TDocumentCache& Documents, TCorpusFiles&) {
     for (const TDocumentSize& Size : DocumentSizes) {
         const TCorpusOptions Options{.Bytes = Size.Bytes, .EndMark = true};
-        AddFigure("Procedures", TEditorKind::Ours, "scan", Size.Label,
-                  [&Documents, Options](benchmark::State& State) {
-                      ScanOurs(State, Documents.Editor(TEditorKind::Ours, Options));
-                  });
-        AddFigure("Procedures", TEditorKind::Bare, "scan", Size.Label,
-                  [&Documents, Options](benchmark::State& State) {
-                      ScanBare(State, Documents.Editor(TEditorKind::Bare, Options));
-                  });
-        AddFigure("FindNext", TEditorKind::Ours, "end", Size.Label,
-                  [&Documents, Options](benchmark::State& State) {
-                      FindOurs(State, Documents.Editor(TEditorKind::Ours, Options));
-                  });
-        AddFigure("FindNext", TEditorKind::Bare, "end", Size.Label,
-                  [&Documents, Options](benchmark::State& State) {
-                      FindBare(State, Documents.Editor(TEditorKind::Bare, Options));
-                  });
+        AddPair(Documents, "Procedures", "scan", Size.Label, Options, ScanOurs, ScanBare);
+        AddPair(Documents, "FindNext", "end", Size.Label, Options, FindOurs, FindBare);
     }
 }
 
