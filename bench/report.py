@@ -64,9 +64,11 @@ def load(folder):
         with open(path, encoding="utf-8") as stream:
             document = json.load(stream)
         for run in document.get("benchmarks", []):
-            if run.get("run_type") != "iteration":
+            # With repetitions the median stands for the figure.
+            median = run.get("run_type") == "aggregate" and run.get("aggregate_name") == "median"
+            if run.get("run_type") != "iteration" and not median:
                 continue
-            name = re.sub(r"(/(real_time|iterations:\d+))+$", "", run["name"])
+            name = re.sub(r"(/(real_time|iterations:\d+))+$", "", run["run_name"])
             parts = name.split("/")
             if len(parts) != 4:
                 continue
@@ -78,7 +80,9 @@ def load(folder):
                 value = run["PeakMB"]
             else:
                 value = to_ms(run["real_time"], run.get("time_unit", "ns"))
-            figures.setdefault((concern, case, size), {})[kind] = value
+            pair = figures.setdefault((concern, case, size), {})
+            if median or kind not in pair:
+                pair[kind] = value
     return figures, failed
 
 

@@ -21,9 +21,10 @@ cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
   echo "Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), offscreen platform; measured $(date -u +%Y-%m-%d)."
 } >"$results/machine.md"
 
+# Three repetitions of every figure; the report takes their median.
 for program in keystroke pass open search memory; do
   echo "== $program"
-  build/bench/bench/bench_$program \
+  build/bench/bench/bench_$program --benchmark_repetitions=3 \
     --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"
 done
 
