@@ -31,10 +31,15 @@ QString BareText(std::u16string_view Text) {
     return Out;
 }
 
-// A block whose text has at least two characters, searching from Block in
-// the direction Step takes.
+// The first line of a function, searching from Block in the direction given:
+// such lines are alike in every generated document, so that figures taken
+// at different places and sizes type into the same kind of line. Failing
+// that, a line of at least two characters.
 QTextBlock LineToTypeIn(QTextBlock Block, bool Forward) {
-    for (QTextBlock B = Block; B.isValid(); B = Forward ? B.next() : B.previous())
+    const auto Step = [Forward](const QTextBlock& B) { return Forward ? B.next() : B.previous(); };
+    for (QTextBlock B = Block; B.isValid(); B = Step(B))
+        if (B.text().startsWith(QStringLiteral("function "))) return B;
+    for (QTextBlock B = Block; B.isValid(); B = Step(B))
         if (B.length() > 2) return B;
     return Block;
 }
