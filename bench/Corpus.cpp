@@ -19,7 +19,9 @@ class TCorpusWriter {
         while (Text.size() < Options.Bytes) WriteFunction();
         Text.resize(Options.Bytes);
         if (!Text.empty() && Text.back() == '\r') Text.pop_back();  // no half line break
-        return std::u16string(Text.begin(), Text.end());
+        std::u16string Out(Text.begin(), Text.end());
+        if (Options.EndMark) Out.append(Break.begin(), Break.end()).append(CorpusEndMark);
+        return Out;
     }
 
   private:
@@ -53,8 +55,9 @@ class TCorpusWriter {
                 Line("\t", "var " + Var + " = \"see http://example.org/" + Var + "\";");
                 break;
             case 1:
+                // A minified script holds no line comment: it would end at the line's end.
                 Line("\t", "if (" + Var + " > " + std::to_string(Number(100)) + ") { " + Var +
-                               "++; } // bump");
+                               "++; }" + (Options.Minified ? "" : " // bump"));
                 break;
             case 2:
                 Line("\t",

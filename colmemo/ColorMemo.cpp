@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -71,8 +72,9 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
 
 void TColorMemo::paintEvent(QPaintEvent* Event) {
     TMemo::paintEvent(Event);
+    const TGeometryHold Hold(*this);
     const bool CurrentLineOnly =
-        FPending == TPending::CurrentLine && CaretLineRect().contains(Event->rect());
+        FPending == TPending::CurrentLine && CoversCaretLineOnly(Event->rect());
     FPending = TPending::None;
 
     QPainter Painter(viewport());
@@ -119,8 +121,7 @@ QRectF TColorMemo::CaretRect() const {
     const int Column = Cursor.position() - Block.position();
     QTextLine Line = Layout->lineForTextPosition(Column);
     if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    const QPointF Origin =
-        blockBoundingGeometry(Block).translated(contentOffset()).topLeft() + Layout->position();
+    const QPointF Origin = LayoutOrigin(Block);
     return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
 }
 
@@ -131,6 +132,15 @@ QRect TColorMemo::CaretLineRect() const {
     const int Top = static_cast<int>(std::floor(Caret.top())) - 1;
     const int Bottom = static_cast<int>(std::ceil(Caret.bottom())) + 1;
     return QRect(0, Top, viewport()->width(), Bottom - Top);
+}
+
+// The control repaints the last line together with the margin below it,
+// where no other line can be.
+bool TColorMemo::CoversCaretLineOnly(const QRect& Rect) const {
+    QRect Line = CaretLineRect();
+    if (!textCursor().block().next().isValid())
+        Line.setBottom(std::max(Line.bottom(), viewport()->rect().bottom()));
+    return Line.contains(Rect);
 }
 
 void TColorMemo::DrawCaret(QPainter& Painter) const {

@@ -96,6 +96,7 @@ class TColorMemo : public TMemo {
     void UpdateHotSpotCursor(TPointF Point);
     QRectF CaretRect() const;
     QRect CaretLineRect() const;
+    bool CoversCaretLineOnly(const QRect& Rect) const;
     void DrawCaret(QPainter& Painter) const;
     TQtCanvas::TMetrics LineMetrics() const;
     void RestartCaretBlink();

@@ -15,20 +15,25 @@ constexpr int DefaultTabQuarters = 32;
 // The word-break procedure's requests used here.
 constexpr int WordLeft = 0;
 constexpr int WordRight = 1;
+// Block lookups that narrow a line search before it falls back to halving.
+constexpr int ClosingRounds = 8;
 
 // Qt's form of contract text: every CR LF, lone CR and lone LF becomes one '\n'
 // (QTextCursor would make two blocks of a CR LF).
 QString QtText(std::u16string_view Text) {
-    QString Out;
-    Out.reserve(static_cast<qsizetype>(Text.size()));
+    // Written in place: appending one character at a time costs a file's
+    // opening a good part of what the control itself spends on it.
+    QString Out(static_cast<qsizetype>(Text.size()), Qt::Uninitialized);
+    char16_t* Write = reinterpret_cast<char16_t*>(Out.data());
     for (std::size_t I = 0; I < Text.size(); ++I) {
         if (Text[I] == u'\r') {
-            Out += QChar(u'\n');
+            *Write++ = u'\n';
             if (I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
         } else {
-            Out += QChar(Text[I]);
+            *Write++ = Text[I];
         }
     }
+    Out.truncate(Write - reinterpret_cast<char16_t*>(Out.data()));
     return Out;
 }
 
@@ -208,7 +213,7 @@ TCharFromPos TMemo::CharFromPos(TPointF Point) const {
     QTextBlock Hit = firstVisibleBlock();
     for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
         Hit = Block;
-        const QRectF Geometry = blockBoundingGeometry(Block).translated(contentOffset());
+        const QRectF Geometry = BlockGeometry(Block);
         if (Point.Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
     }
     const QPointF Origin = LayoutOrigin(Hit);
@@ -401,12 +406,26 @@ std::int32_t TMemo::LineStart(int BlockNumber) const {
 }
 
 int TMemo::BlockNumberAt(std::int32_t Pos) const {
-    // The last line starting at or before Pos. Line starts grow with the line
-    // number, and the block at Qt position Pos is never before that line.
-    QTextBlock Upper = document()->findBlock(Pos);
-    if (!Upper.isValid()) Upper = document()->lastBlock();
+    // The last line a starting at or before Pos. Line b starts at its block's
+    // Qt position + b, so the block holding Qt position Pos - b numbers at
+    // least a for every b <= a, and at most a for every b > a. Bounds taken
+    // by turns from each other close in on a within a few block lookups (the
+    // gap shrinks by about the line length each time); what is left is
+    // searched by halves.
+    const auto NumberAt = [this](std::int64_t QtPos) {
+        const QTextBlock Block =
+            document()->findBlock(static_cast<int>(std::max<std::int64_t>(QtPos, 0)));
+        return Block.isValid() ? Block.blockNumber() : document()->lastBlock().blockNumber();
+    };
+    int High = NumberAt(Pos);
     int Low = 0;
-    int High = Upper.blockNumber();
+    for (int Round = 0; Round < ClosingRounds && Low < High; ++Round) {
+        const int Below = NumberAt(std::int64_t{Pos} - High);
+        const int Above = std::min(High, NumberAt(std::int64_t{Pos} - Below));
+        if (Below == Low && Above == High) break;
+        Low = Below;
+        High = Above;
+    }
     while (Low < High) {
         const int Middle = Low + (High - Low + 1) / 2;
         if (LineStart(Middle) <= Pos) {
@@ -435,7 +454,44 @@ std::int32_t TMemo::PosOfQt(int QtPos) const {
 }
 
 QPointF TMemo::LayoutOrigin(const QTextBlock& Block) const {
-    // blockBoundingGeometry also lays the block out when it was not yet.
-    const QRectF Geometry = blockBoundingGeometry(Block).translated(contentOffset());
-    return Geometry.topLeft() + Block.layout()->position();
+    return BlockGeometry(Block).topLeft() + Block.layout()->position();
+}
+
+// Both ways lay the block out when it was not yet. The held tops add up the
+// block heights in the order the control's own lookup does, so they give the
+// same coordinates to the last bit; below the view the control stops adding
+// at some distance, so there its own lookup answers.
+QRectF TMemo::BlockGeometry(const QTextBlock& Block) const {
+    TBlockTops& Held = BlockTops;
+    const int Number = Block.blockNumber();
+    const auto OwnLookup = [&] { return blockBoundingGeometry(Block).translated(contentOffset()); };
+    if (!Held.Held || !Block.isValid() || Number < Held.First) return OwnLookup();
+    const double Offset = contentOffset().y();
+    const double Bottom = viewport()->height();
+    if (Held.Tops.empty()) {
+        Held.Last = document()->findBlockByNumber(Held.First);
+        Held.Tops.push_back(0);
+    }
+    while (static_cast<int>(Held.Tops.size()) <= Number - Held.First) {
+        if (Held.Tops.back() + Offset > Bottom) return OwnLookup();
+        Held.Tops.push_back(Held.Tops.back() + blockBoundingRect(Held.Last).height());
+        Held.Last = Held.Last.next();
+    }
+    const double Top = Held.Tops[static_cast<std::size_t>(Number - Held.First)];
+    if (Top + Offset > Bottom) return OwnLookup();
+    return blockBoundingRect(Block).translated(0, Top).translated(contentOffset());
+}
+
+TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo.BlockTops.Held) {
+    if (Before) return;
+    Memo.BlockTops.Held = true;
+    Memo.BlockTops.First = Memo.firstVisibleBlock().blockNumber();
+    Memo.BlockTops.Tops.clear();
+}
+
+TMemo::TGeometryHold::~TGeometryHold() {
+    if (Before) return;
+    Memo.BlockTops.Held = false;
+    Memo.BlockTops.Tops.clear();
+    Memo.BlockTops.Last = QTextBlock();
 }

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
+#include <vector>
 
 #include "EditControl.h"
 
@@ -82,6 +83,28 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
+    // While one is held, the tops of the blocks from the first visible one
+    // down are remembered from one geometry lookup to the next. The control's
+    // own lookup walks from the first visible block to the one asked for, so
+    // a paint that measures every visible line would cost their number
+    // squared. Hold one only while neither the text nor the view can change,
+    // as inside a paint event.
+    class TGeometryHold {
+      public:
+        explicit TGeometryHold(const TMemo& Memo);
+        ~TGeometryHold();
+        TGeometryHold(const TGeometryHold&) = delete;
+        TGeometryHold& operator=(const TGeometryHold&) = delete;
+
+      private:
+        const TMemo& Memo;
+        bool Before;
+    };
+
+    // The block's rectangle and its layout's origin in viewport coordinates.
+    QRectF BlockGeometry(const QTextBlock& Block) const;
+    QPointF LayoutOrigin(const QTextBlock& Block) const;
+
   private:
     struct TPlace {
         QTextBlock Block;
@@ -94,7 +117,6 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     std::int32_t LineStart(int BlockNumber) const;
     int BlockNumberAt(std::int32_t Pos) const;
     std::int32_t ClampPos(std::int64_t Pos) const;
-    QPointF LayoutOrigin(const QTextBlock& Block) const;
     void ApplyTabStops();
     void OnTextChanged();
 
@@ -111,4 +133,14 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TWordBreakProc WordBreak = nullptr;
     int TabQuarters = 0;  // 0: the control's own tab stops
     bool ChangeSuppressed = false;
+
+    // What a geometry hold remembers: the tops of the blocks First, First + 1,
+    // ... relative to First's, and the block of the last top found.
+    struct TBlockTops {
+        bool Held = false;
+        int First = 0;
+        std::vector<double> Tops;
+        QTextBlock Last;
+    };
+    mutable TBlockTops BlockTops;
 };

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the benchmark report and its plot
+  python3 gnuplot-nox
   # fonts the editor and its image tests rely on
   fonts-liberation fontconfig
   # real-window tests

@@ -165,13 +165,22 @@ TEST_F(ColorMemoTest, TypingInsideALineRecoloursThatLineAfterOnChange) {
     Show(u"first\r\nsecond\r\nthird");
     std::vector<std::string> Events;
     Memo.SetOnChange([&] { Events.push_back("change after " + std::to_string(Passes.size())); });
-    Memo.SetSelStart(Memo.LineIndex(1) + 3);
-    QApplication::processEvents();
-    Passes.clear();
-    QTest::keyClick(&Memo, Qt::Key_X);
-    QApplication::processEvents();
-    EXPECT_THAT(Events, ElementsAre("change after 0"));
-    EXPECT_THAT(Passes, ElementsAre("secxond"));
+    // The last line too: the control repaints it with the margin below it.
+    const struct {
+        std::int32_t Line;
+        std::string Pass;
+    } Cases[] = {{0, "fixrst"}, {1, "sexcond"}, {2, "thxird"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Pass);
+        Memo.SetSelStart(Memo.LineIndex(Case.Line) + 2);
+        QApplication::processEvents();
+        Passes.clear();
+        Events.clear();
+        QTest::keyClick(&Memo, Qt::Key_X);
+        QApplication::processEvents();
+        EXPECT_THAT(Events, ElementsAre("change after 0"));
+        EXPECT_THAT(Passes, ElementsAre(Case.Pass));
+    }
 }
 
 TEST_F(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {

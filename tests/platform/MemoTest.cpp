@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -74,6 +75,17 @@ class MemoTextModelTest : public MemoTest, public testing::WithParamInterface<TT
 
 void PrintTo(const TTextCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
+// Many lines of mixed lengths, runs of empty lines and long ones among them:
+// the line lookups take other routes than on a few short lines.
+std::u16string MixedLines() {
+    std::u16string Text;
+    for (int Line = 0; Line < 20; ++Line) {
+        const int Length = Line % 7 < 2 ? 0 : (Line * 37) % 41;
+        Text += std::u16string(static_cast<std::size_t>(Length), u'a' + Line % 26) + u"\r\n";
+    }
+    return Text + u"end";
+}
+
 template <typename TCase>
 std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
     return Info.param.Name;
@@ -135,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, MemoTextModelTest,
                                          TTextCase{"OnlyABreak", u"\r\n"},
                                          TTextCase{"TwoBreaks", u"\r\n\r\n"},
                                          TTextCase{"EmptyLineInside", u"a\r\nbc\r\n\r\ndef"},
-                                         TTextCase{"Indented", u"\tx = 1;\r\n  y\r\nlast"}),
+                                         TTextCase{"Indented", u"\tx = 1;\r\n  y\r\nlast"},
+                                         TTextCase{"MixedLines", MixedLines()}),
                          CaseName<TTextCase>);
 
 // --- breaks ----------------------------------------------------------------------
@@ -587,3 +600,49 @@ TEST_F(MemoTest, LongDocumentMapsItsLastLines) {
 }
 
 }  // namespace
+
+// --- geometry held through a paint -------------------------------------------------
+
+// A memo that holds its geometry around a body, as a paint event does.
+class THoldingMemo : public TMemo {
+  public:
+    template <typename TBody>
+    void Holding(TBody Body) {
+        const TGeometryHold Hold(*this);
+        Body();
+    }
+};
+
+TEST(MemoGeometryHoldTest, HeldPositionsAreTheControlsOwnToTheLastBit) {
+    THoldingMemo Memo;
+    QFont Font("Courier New");
+    Font.setPixelSize(12);
+    Memo.setFont(Font);
+    Memo.resize(300, 400);
+    Memo.show();
+    // Wrapped lines make blocks of different heights, whose sum the hold keeps.
+    std::u16string Text;
+    for (int Line = 0; Line < 80; ++Line)
+        Text += std::u16string(static_cast<std::size_t>(Line % 5 == 0 ? 90 : 8), u'a') + u"\r\n";
+    Memo.LoadText(Text);
+    Memo.verticalScrollBar()->setValue(20);
+    QApplication::processEvents();
+
+    const auto Positions = [&Memo] {
+        std::vector<TPointF> Points;
+        for (int Line = 0; Line < 60; ++Line)
+            for (const int Column : {0, 5})
+                Points.push_back(Memo.PosFromChar(Memo.LineIndex(Line) + Column));
+        return Points;
+    };
+    const std::vector<TPointF> Free = Positions();
+    std::vector<TPointF> Held;
+    Memo.Holding([&] { Held = Positions(); });
+    ASSERT_EQ(Held.size(), Free.size());
+    for (std::size_t I = 0; I < Free.size(); ++I) {
+        EXPECT_EQ(Held[I].X, Free[I].X) << I;
+        EXPECT_EQ(Held[I].Y, Free[I].Y) << I;
+    }
+    EXPECT_GT(Free.back().Y, Memo.ClientRect().Bottom);  // the lines reach below the view
+    EXPECT_LT(Free.front().Y, 0);                        // and above it
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <string_view>
+
+enum class TEditorKind { Ours, Bare };
+
+// Where in a document a figure is taken: its first, middle or last line; on a
+// single long line, its start, middle or end.
+enum class TPlace { Top, Middle, End };
+
+const char* KindName(TEditorKind Kind);
+const char* PlaceName(TPlace Place);
+
+// One control under measurement, alone in a window of its own: our
+// highlighting memo with the editor's six colour rules, or a bare
+// QPlainTextEdit. Both get the editor's font (Courier New, 12 px), no line
+// wrap and the same size, so that they paint the same lines.
+class TBenchEditor {
+  public:
+    explicit TBenchEditor(TEditorKind Kind);
+    TBenchEditor(const TBenchEditor&) = delete;
+    TBenchEditor& operator=(const TBenchEditor&) = delete;
+
+    TEditorKind Kind() const { return FKind; }
+    QPlainTextEdit& Edit() { return *FEditor; }
+
+    // Text with CR LF breaks, as the editor holds it: our memo takes it
+    // through LoadText, the bare control in its own form through setPlainText.
+    void Load(std::u16string_view Text);
+    // Opens a UTF-8 file as each control would: ours reads, decodes and
+    // splits it with the editor's document file and loads it through
+    // LoadText; the bare control reads it with QFile, decodes it with
+    // QString::fromUtf8 and takes it through setPlainText.
+    void Open(const std::string& Path);
+    // Shows the window, gives the control the focus and waits for its paint.
+    void Show();
+    // Makes the control's window the active one, the control holding the focus.
+    void Activate();
+    // Processes events until the viewport has painted again; false when no
+    // paint came.
+    bool WaitForPaint();
+
+    // A Qt position inside a line at the place, where typing changes that line only.
+    int PositionAt(TPlace Place) const;
+    // Puts the caret there, nothing selected, scrolled into view, in the
+    // active window, and waits for the paint.
+    void PlaceCaret(int Position);
+    void SelectAll();
+
+  private:
+    class TPaintCounter : public QObject {
+      public:
+        int Count = 0;
+
+      protected:
+        bool eventFilter(QObject* Watched, QEvent* Event) override;
+    };
+
+    TEditorKind FKind;
+    QWidget FHost;  // the memo colours only inside a parent
+    std::unique_ptr<QPlainTextEdit> FEditor;
+    TPaintCounter FPaints;
+};

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, runs every one of them and reports: prints the table
+# of figures and ratios, writes the plot. Results go to build/bench/results.
+# A run without arguments also refreshes docs/performance.md and its plot;
+# arguments (for instance --benchmark_filter=Keystroke) go to every benchmark
+# program, and such a partial run leaves the page alone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
+results=build/bench/results
+rm -rf "$results"
+mkdir -p "$results"
+
+ram_gib=$(awk '/MemTotal/ { printf "%.0f", $2 / 1048576 }' /proc/meminfo)
+cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
+{
+  echo "Machine: $cpu, $(nproc) CPUs, $ram_gib GiB RAM; $(. /etc/os-release && echo "$PRETTY_NAME"),"
+  echo "Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), offscreen platform; measured $(date -u +%Y-%m-%d)."
+} >"$results/machine.md"
+
+# Three repetitions of every figure; the report takes their median.
+for program in keystroke pass open search memory; do
+  echo "== $program"
+  build/bench/bench/bench_$program --benchmark_repetitions=3 \
+    --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"
+done
+
+page=()
+[ $# -eq 0 ] && page=(docs/performance.md)
+python3 bench/report.py "$results" "${page[@]}"
+gnuplot -e "data='$results'; out='$results/performance.png'" bench/plot.gp
+[ $# -eq 0 ] && cp "$results/performance.png" docs/performance.png
+echo "Plot: $results/performance.png"
