@@ -28,6 +28,11 @@ for program in keystroke pass open search memory; do
     --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"
 done
 
+# The procedure scan alone (no window): generated scripts and the worst case
+# for a scan that searched both words again after every entry.
+echo "== declscan"
+build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 page=()
 [ $# -eq 0 ] && page=(docs/performance.md)
 python3 bench/report.py "$results" "${page[@]}"
