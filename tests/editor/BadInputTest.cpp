@@ -468,4 +468,135 @@ TEST_P(BadSettingsTest, OpensWithEveryPaneReachableAndTheCloseWritesTheRealSizes
 INSTANTIATE_TEST_SUITE_P(Files, BadSettingsTest, testing::ValuesIn(BadSettingsCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// --- the object catalogue -------------------------------------------------------------
+
+using TNames = std::vector<std::string>;
+
+struct TBadCatalogueCase {
+    const char* Name;
+    std::function<std::string()> Bytes;
+    testing::Matcher<TNames> Objects;
+    // Every member listed while each object is chosen in turn, as "object.member".
+    testing::Matcher<TNames> Members;
+    testing::Matcher<TNames> Errors;
+};
+
+void PrintTo(const TBadCatalogueCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+std::string Numbered(char Letter, int Number) {
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "%c%06d", Letter, Number);
+    return Name;
+}
+
+constexpr int ManyNames = 200000;
+const std::string LongNumber(4u << 20, '2');
+
+// 200,000 entries in one section, a value of 4 MiB, 200,000 sections more.
+std::string HugeCatalogue() {
+    std::string Bytes = "[big]\n";
+    for (int I = 0; I < ManyNames; ++I) Bytes += Numbered('e', I) + "=2\n";
+    Bytes += "[long]\nv=" + LongNumber + "\n";
+    for (int I = 0; I < ManyNames; ++I) Bytes += "[" + Numbered('o', I) + "]\nm=1\n";
+    return Bytes;
+}
+
+// The names that fit the 8 KiB block of names: the last one is cut short.
+TNames HugeCatalogueObjects() {
+    TNames Names{"big", "long"};
+    for (int I = 0; I < 1022; ++I) Names.push_back(Numbered('o', I));
+    Names.push_back("o0010");
+    return Names;
+}
+
+const std::string OddLines =
+    "lines before any section\n"
+    "=1\n"
+    "[]\n"
+    "[ ]\n"
+    "[unclosed\n"
+    "[document]] trailing\n"
+    "write=1\n"
+    "  spaced  =  2  \n"
+    "=3\n"
+    "no equals sign\n"
+    "quoted=\"2\"\n"
+    "; a comment=1\n"
+    "kind=notanumber\n"
+    "after=1\n"
+    "[DOCUMENT]\n"
+    "again=1\n"
+    "[cr]\rnegative=-5\rhex=$FFFFFFFF\rbeyond=99\r\r"
+    "[tabs\tand\x01controls]\n"
+    "\tm\t=\t1\t\n"
+    "[latin\xE9]\n"
+    "m\xFF=2\n"
+    "[window]\n"
+    "huge=99999999999\n";
+
+const TBadCatalogueCase BadCatalogueCases[] = {
+    {"Binary", [] { return RandomBytes(256 * 1024, 3); }, testing::_, testing::_,
+     testing::Each(testing::EndsWith("is not a valid integer value"))},
+    {"Huge", HugeCatalogue, testing::ElementsAreArray(HugeCatalogueObjects()),
+     testing::SizeIs(1023 + 1 + 1022),
+     ElementsAre("'" + LongNumber.substr(0, 1023) + "' is not a valid integer value")},
+    {"OddLines", [] { return OddLines; },
+     ElementsAre("document", "cr", "tabs\tand\x01controls", "latin\uFFFD", "window"),
+     ElementsAre("document.write", "document.spaced", "document.quoted", "document.kind",
+                 "cr.negative", "cr.hex", "cr.beyond", "tabs\tand\x01controls.m",
+                 "latin\uFFFD.m\uFFFD", "window.huge"),
+     ElementsAre("'notanumber' is not a valid integer value",
+                 "'99999999999' is not a valid integer value")},
+};
+
+class BadCatalogueTest : public testing::TestWithParam<TBadCatalogueCase> {
+  protected:
+    TNames Texts(const QListWidget& List) const {
+        TNames Out;
+        for (int Row = 0; Row < List.count(); ++Row)
+            Out.push_back(List.item(Row)->text().toStdString());
+        return Out;
+    }
+
+    QTemporaryDir Folder;
+    TScriptedUiServices Ui;
+    TRecordingSettingsStore Store;
+};
+
+TEST_P(BadCatalogueTest, ListsWhatItCanAndChangesNoFile) {
+    const TBadCatalogueCase& Case = GetParam();
+    const std::string Path = Folder.filePath("Jobjs.dat").toStdString();
+    WriteBytes(Path, Case.Bytes());
+    const TFiles Before = FilesIn(Folder.path().toStdString());
+    TJSEditor Editor(Ui, Store, Path);
+    Editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    Editor.SetObjectPanelHeight(150);
+    auto& Objects = *Editor.findChild<QListWidget*>("Objects");
+    auto& Members = *Editor.findChild<QListWidget*>("Members");
+    EXPECT_THAT(Texts(Objects), Case.Objects);
+
+    // Each object chosen in turn, the way a user walks the list.
+    TNames Seen;
+    Objects.setFocus();
+    for (int Row = 0; Row < Objects.count(); ++Row) {
+        if (Row == 0)
+            QTest::mouseClick(Objects.viewport(), Qt::LeftButton, {},
+                              Objects.visualItemRect(Objects.item(0)).center());
+        else
+            QTest::keyClick(&Objects, Qt::Key_Down);
+        ASSERT_EQ(Objects.currentRow(), Row);
+        for (const std::string& Member : Texts(Members))
+            Seen.push_back(Objects.item(Row)->text().toStdString() + "." + Member);
+    }
+    EXPECT_THAT(Seen, Case.Members);
+    EXPECT_THAT(Ui.Errors(), Case.Errors);
+    EXPECT_FALSE(Editor.grab().isNull());
+    EXPECT_TRUE(Editor.close());
+    EXPECT_THAT(ChangedFiles(Before, FilesIn(Folder.path().toStdString())), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadCatalogueTest, testing::ValuesIn(BadCatalogueCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 }  // namespace
