@@ -314,7 +314,7 @@ TEST_P(BadFileTest, OpensOrSaysWhyAndChangesNoFile) {
     EXPECT_THAT(ChangedFiles(Before, FilesIn(Folder.path().toStdString())), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFileCases),
+INSTANTIATE_TEST_SUITE_P(Documents, BadFileTest, testing::ValuesIn(BadFileCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- the settings file -------------------------------------------------------------------
@@ -465,7 +465,7 @@ TEST_P(BadSettingsTest, OpensWithEveryPaneReachableAndTheCloseWritesTheRealSizes
     EXPECT_EQ(Second.Editor.ObjectPanelHeight(), Sizes[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadSettingsTest, testing::ValuesIn(BadSettingsCases),
+INSTANTIATE_TEST_SUITE_P(SettingsFiles, BadSettingsTest, testing::ValuesIn(BadSettingsCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- the object catalogue -------------------------------------------------------------
@@ -596,7 +596,7 @@ TEST_P(BadCatalogueTest, ListsWhatItCanAndChangesNoFile) {
     EXPECT_THAT(ChangedFiles(Before, FilesIn(Folder.path().toStdString())), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadCatalogueTest, testing::ValuesIn(BadCatalogueCases),
+INSTANTIATE_TEST_SUITE_P(Catalogues, BadCatalogueTest, testing::ValuesIn(BadCatalogueCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
