@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "SameText.h"
 #include "TextUtil.h"
 
 namespace {
@@ -91,11 +90,11 @@ void TIniFile::ParseLine(std::string_view Line, TSection*& Current) {
         const std::size_t Close = Line.find(']');
         if (Close == std::string_view::npos) return;
         const std::string_view Name = TrimBlanks(Line.substr(1, Close - 1));
-        if (Name.empty() || FindSection(Name)) {
+        if (Name.empty() || !SectionIndex.emplace(UpperCaseAscii(Name), Sections.size()).second) {
             Current = nullptr;  // its entries are not read
             return;
         }
-        Current = &Sections.emplace_back(TSection{std::string(Name), {}});
+        Current = &Sections.emplace_back(TSection{std::string(Name), {}, {}});
         return;
     }
     if (!Current) return;
@@ -104,16 +103,13 @@ void TIniFile::ParseLine(std::string_view Line, TSection*& Current) {
     const std::string_view Value =
         Equals == std::string_view::npos ? std::string_view{} : TrimBlanks(Line.substr(Equals + 1));
     if (Name.empty()) return;
-    const bool Repeated = std::ranges::any_of(Current->Entries, [&](const TEntry& Entry) {
-        return SameTextIgnoringAsciiCase(Entry.Name, Name);
-    });
-    if (!Repeated) Current->Entries.push_back({std::string(Name), std::string(Unquoted(Value))});
+    if (Current->EntryIndex.emplace(UpperCaseAscii(Name), Current->Entries.size()).second)
+        Current->Entries.push_back({std::string(Name), std::string(Unquoted(Value))});
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view Name) const {
-    for (const TSection& Section : Sections)
-        if (SameTextIgnoringAsciiCase(Section.Name, Name)) return &Section;
-    return nullptr;
+    const auto Found = SectionIndex.find(UpperCaseAscii(Name));
+    return Found == SectionIndex.end() ? nullptr : &Sections[Found->second];
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {
@@ -130,10 +126,13 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view Section) const {
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Name,
                                  std::string_view Default) const {
-    if (const TSection* Found = FindSection(Section))
-        for (const TEntry& Entry : Found->Entries)
-            if (SameTextIgnoringAsciiCase(Entry.Name, Name) && !Entry.Value.empty())
-                return std::string(CutToCharacters(Entry.Value, MaxValueLength));
+    if (const TSection* Found = FindSection(Section)) {
+        const auto Entry = Found->EntryIndex.find(UpperCaseAscii(Name));
+        if (Entry != Found->EntryIndex.end()) {
+            const std::string& Value = Found->Entries[Entry->second].Value;
+            if (!Value.empty()) return std::string(CutToCharacters(Value, MaxValueLength));
+        }
+    }
     return std::string(Default);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A read-only INI file with the read limits of the platform's profile
@@ -53,10 +54,15 @@ class TIniFile {
     struct TSection {
         std::string Name;
         std::vector<TEntry> Entries;
+        // Entry index by name in ASCII upper case: lookups and repeats cost
+        // the same however many entries a section has.
+        std::unordered_map<std::string, std::size_t> EntryIndex;
     };
 
     void ParseLine(std::string_view Line, TSection*& Current);
     const TSection* FindSection(std::string_view Name) const;
 
     std::vector<TSection> Sections;
+    // Section index by name in ASCII upper case.
+    std::unordered_map<std::string, std::size_t> SectionIndex;
 };

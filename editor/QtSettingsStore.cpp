@@ -51,9 +51,13 @@ void TQtSettingsStore::RemoveSection(const std::string& Section) {
 
 void TQtSettingsStore::Flush() {
     Settings.sync();
-    if (Settings.status() != QSettings::NoError)
-        throw std::runtime_error("Failed to create key " + FileName() + ": " +
-                                 ReasonOf(Settings.status()));
+    QSettings::Status Status = Settings.status();
+    // A format error stays from the first read, even once the write has
+    // replaced that file: the file as it now stands tells whether it did.
+    if (Status == QSettings::FormatError)
+        Status = QSettings(Settings.fileName(), QSettings::NativeFormat).status();
+    if (Status != QSettings::NoError)
+        throw std::runtime_error("Failed to create key " + FileName() + ": " + ReasonOf(Status));
 }
 
 std::string TQtSettingsStore::FileName() const { return Settings.fileName().toStdString(); }

@@ -143,15 +143,93 @@ wait_window() {
   return 1
 }
 
+# Processor time the program has used so far, in clock ticks.
+cpu_ticks() {
+  sed 's/.*) //' "/proc/$app/stat" | awk '{print $12 + $13}'
+}
+
+# Waits up to $1 seconds (default 60) for the program to go idle: less than a
+# tenth of a second of processor time over half a second. A window busy with
+# a long command paints nothing, and the screen still shows what was there.
+wait_idle() {
+  local n before after hz
+  hz=$(getconf CLK_TCK)
+  for ((n = 0; n < ${1:-60} * 2; n++)); do
+    before=$(cpu_ticks)
+    sleep 0.5
+    after=$(cpu_ticks)
+    [ $((after - before)) -lt $((hz / 10)) ] && { sleep 0.2; return 0; }
+  done
+  fail "the program is still busy after ${1:-60} seconds"
+}
+
+# Types path $1 into the file dialog titled $2, which the command before opened.
+name_in_dialog() {
+  local dialog
+  dialog=$(wait_window "$2") || fail "no $2 dialog"
+  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 2 --clearmodifiers -- "$1"
+}
+
+# Answers the file dialog titled $1 with Return until it closes: a Return
+# may only take the file name's completion.
+accept_dialog() {
+  local n
+  for ((n = 0; n < 5; n++)); do
+    xdotool key --clearmodifiers Return
+    sleep 0.3
+    wait_window "$1" 1 >/dev/null || return 0
+  done
+  fail "Return does not close the $1 dialog"
+}
+
+# Chooses path $1 in the program's open dialog, opened with the Open button.
+open_through_dialog() {
+  click_at 45 17
+  name_in_dialog "$1" "Open"
+  accept_dialog "Open"
+}
+
+# Closes the dialog titled $1 with Escape: the first may only close the file
+# name's completion list.
+escape_dialog() {
+  local n
+  for ((n = 0; n < 5; n++)); do
+    wait_window "$1" 1 >/dev/null || return 0
+    xdotool key --clearmodifiers Escape
+    sleep 0.3
+  done
+  fail "Escape does not close the $1 dialog"
+}
+
+# Waits up to $1 tenths of a second (default 50) for a message box of the
+# program (titled Quillet, like the window) and prints its id.
+wait_message_box() {
+  local n found
+  for ((n = 0; n < ${1:-50}; n++)); do
+    found=$(xdotool search --onlyvisible --name '^Quillet$' 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# The window's inner width and height, in that order.
+window_size() {
+  xwininfo -id "$window" | awk '/^  Width:/ {w = $NF} /^  Height:/ {h = $NF} END {print w, h}'
+}
+
 # Saves a screenshot of the window to $1.
 screenshot() {
   import -window "$window" "$1" || fail "no screenshot"
 }
 
 # Pixels of image $1 within the rectangle $2 (WxH+X+Y) close to colour $3
-# (for example "#0000FF").
+# (for example "#0000FF"), within $4 (default 25%; dark text is within 25% of
+# green). The others turn white first, so that dark ones are not counted.
 count_colour() {
-  convert "$1" -crop "$2" +repage -fuzz 25% -fill black -opaque "$3" -fill white +opaque black \
+  convert "$1" -crop "$2" +repage -fuzz "${4:-25%}" -fill white +opaque "$3" -fill black -opaque "$3" \
     -negate -format '%[fx:round(w*h*mean)]' info:
 }
 
