@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "BusyCursor.h"
 #include "FormStorage.h"
 #include "Paths.h"
 #include "TextUtil.h"
@@ -66,7 +67,10 @@ bool TJSEditor::ResetDocument() {
 void TJSEditor::OpenFile(const std::string& Path) {
     if (!ResetDocument()) return;
     // A file that cannot be loaded changes neither the name nor the list.
-    ColorMemo->LoadText(DocumentFile.Load(Path));
+    {
+        const TBusyCursor Busy;
+        ColorMemo->LoadText(DocumentFile.Load(Path));
+    }
     FileName = Path;
     RecentMenuStore->Add(Path);
     if (NamesAScript(Path)) HasName = true;
@@ -90,7 +94,10 @@ bool TJSEditor::SaveDocumentAs() {
 void TJSEditor::WriteDocument() {
     // A failed save throws before anything here changes: the old file, the
     // modified flag and the list stay as they were.
-    const TSaveOutcome Outcome = DocumentFile.Save(FileName, ColorMemo->GetTextStr());
+    const TSaveOutcome Outcome = [this] {
+        const TBusyCursor Busy;
+        return DocumentFile.Save(FileName, ColorMemo->GetTextStr());
+    }();
     RecentMenuStore->Add(FileName);
     ColorMemo->SetModified(false);
     if (Outcome == TSaveOutcome::SavedAsUtf8) Ui.ShowInfo(SavedAsUtf8Message(FileName));

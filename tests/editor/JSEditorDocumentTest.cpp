@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,6 +36,7 @@ struct TJSEditorProbe {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -461,6 +464,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "Text exceeds memo capacity"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(JSEditorDocumentTest, OpeningShowsTheBusyCursorUntilItEnds) {
+    std::vector<bool> BusyWhileLoading;
+    QObject::connect(&Memo(), &QPlainTextEdit::textChanged, [&] {
+        const QCursor* Cursor = QGuiApplication::overrideCursor();
+        BusyWhileLoading.push_back(Cursor && Cursor->shape() == Qt::WaitCursor);
+    });
+    OpenNew("doc.js", "var a;");
+    EXPECT_THAT(BusyWhileLoading, Contains(true));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Open(PathOf("missing.js"));  // a failed open restores it too
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Ui.Errors().size(), 1u);
+}
 
 // --- the recent-file list -----------------------------------------------------------
 
