@@ -257,9 +257,11 @@ request_close() {
 }
 
 # Waits for the program to end and checks it ended well.
+# A minute is plenty: closing frees the whole document, which takes a while for
+# a large one in the sanitizer build.
 wait_exit() {
   local n status=0
-  for ((n = 0; n < 100; n++)); do
+  for ((n = 0; n < 600; n++)); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
   done
