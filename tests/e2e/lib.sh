@@ -167,19 +167,41 @@ wait_idle() {
 name_in_dialog() {
   local dialog
   dialog=$(wait_window "$2") || fail "no $2 dialog"
-  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+  wait_active "$dialog"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 2 --clearmodifiers -- "$1"
 }
 
+# Whether a visible window titled $1 exists.
+window_shown() {
+  xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Waits until window $1 (default the program's) has the keyboard, as the
+# window manager gives it to a new dialog or back after one: keys sent
+# before then are lost.
+wait_active() {
+  local target=${1:-$window} n
+  for ((n = 0; n < 50; n++)); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ] && return 0
+    xdotool windowactivate "$target" >/dev/null 2>&1 || true
+    sleep 0.1
+  done
+  fail "window $target does not get the keyboard (the active window is $(xdotool getactivewindow 2>&1))"
+}
+
 # Answers the file dialog titled $1 with Return until it closes: a Return
-# may only take the file name's completion.
+# may only take the file name's completion. A dialog still closing gets no
+# second Return, which would reach the text.
 accept_dialog() {
-  local n
-  for ((n = 0; n < 5; n++)); do
+  local n m
+  sleep 0.3 # the completion list shows, if it will
+  for ((n = 0; n < 4; n++)); do
     xdotool key --clearmodifiers Return
-    sleep 0.3
-    wait_window "$1" 1 >/dev/null || return 0
+    for ((m = 0; m < 20; m++)); do
+      sleep 0.1
+      window_shown "$1" || return 0
+    done
   done
   fail "Return does not close the $1 dialog"
 }
@@ -189,6 +211,7 @@ open_through_dialog() {
   click_at 45 17
   name_in_dialog "$1" "Open"
   accept_dialog "Open"
+  wait_active
 }
 
 # Closes the dialog titled $1 with Escape: the first may only close the file
