@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <memory>
 
+#include "AppIcon.h"
 #include "ArtLabel.h"
 #include "SecretPanel.h"
 #include "UrlLabel.h"
@@ -36,34 +35,10 @@ QLabel* PlainLabel(QWidget* Parent, const char* Name, QRect Place) {
     return Label;
 }
 
-// The program's own picture when the application has none: a page of
-// highlighted script lines under a quill.
-QPixmap DrawnAppIcon() {
-    QPixmap Icon(IconSize, IconSize);
-    Icon.fill(Qt::transparent);
-    QPainter Paint(&Icon);
-    Paint.setRenderHint(QPainter::Antialiasing);
-    Paint.setPen(QPen(QColor(0, 64, 128), 1.5));
-    Paint.setBrush(Qt::white);
-    Paint.drawRoundedRect(QRectF(4.5, 2.5, 21, 27), 2, 2);
-    const QColor LineColors[] = {QColor(0, 0, 192), QColor(0, 128, 0), QColor(192, 0, 0),
-                                 QColor(0, 0, 192)};
-    for (int i = 0; i < 4; ++i) {
-        Paint.setPen(QPen(LineColors[i], 2));
-        Paint.drawLine(QPointF(8, 8.5 + 5 * i), QPointF(i % 2 ? 16 : 20, 8.5 + 5 * i));
-    }
-    QPainterPath Quill(QPointF(30, 2));
-    Quill.cubicTo(QPointF(26, 4), QPointF(20, 14), QPointF(17, 25));
-    Quill.cubicTo(QPointF(22, 18), QPointF(28, 10), QPointF(30, 2));
-    Paint.setPen(QPen(QColor(128, 64, 0), 1));
-    Paint.setBrush(QColor(255, 255, 0));
-    Paint.drawPath(Quill);
-    return Icon;
-}
-
 QPixmap AppIconPicture() {
     const QIcon Own = QApplication::windowIcon();
-    return Own.isNull() ? DrawnAppIcon() : Own.pixmap(IconSize, IconSize);
+    return Own.isNull() ? QPixmap::fromImage(DrawAppIcon(IconSize))
+                        : Own.pixmap(IconSize, IconSize);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "AppIcon.h"
 #include "JSEditor.h"
 #include "QtSettingsStore.h"
 #include "QtUiServices.h"
@@ -8,6 +9,10 @@
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
+    // Ties the window to its launcher entry (quillet.desktop), whose icon the
+    // desktop shows for it.
+    QGuiApplication::setDesktopFileName("quillet");
+    QApplication::setWindowIcon(AppIcon());
 
     TQtUiServices Ui;
     TQtSettingsStore Settings;

@@ -16,6 +16,8 @@ packages=(
   fonts-liberation fontconfig
   # real-window tests
   xvfb openbox xdotool xclip imagemagick x11-utils
+  # the launcher entry's check
+  desktop-file-utils
   # fuzzing, sanitizers and formatting
   clang libclang-rt-14-dev clang-format
 )

@@ -20,6 +20,9 @@ screenshot "$work/screen.png"
 colours=$(identify -format '%k' "$work/screen.png")
 [ "$colours" -gt 16 ] || fail "the screenshot is blank ($colours colours)"
 
+# The window carries the program's icon, for the window manager and task bar.
+xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+
 request_close
 wait_exit
 
