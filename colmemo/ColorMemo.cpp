@@ -64,8 +64,10 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
     if (CurrentLineOnly && FPending != TPending::Full) {
         FPending = TPending::CurrentLine;
         viewport()->update(CaretLineRect());
+        if (FSettleDelay > 0) FSettle.start(FSettleDelay, this);
         return;
     }
+    FSettle.stop();
     FPending = TPending::Full;
     viewport()->update();
 }
@@ -162,6 +164,10 @@ void TColorMemo::RestartCaretBlink() {
 }
 
 void TColorMemo::timerEvent(QTimerEvent* Event) {
+    if (Event->timerId() == FSettle.timerId()) {
+        DrawColors(false);
+        return;
+    }
     if (Event->timerId() != FCaretBlink.timerId()) {
         TMemo::timerEvent(Event);
         return;

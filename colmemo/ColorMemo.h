@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -54,6 +55,13 @@ class TColorMemo : public TMemo {
     // Requests a colouring pass: over the caret's line, or over every fully
     // visible line. It runs in the paint event that follows.
     virtual void DrawColors(bool CurrentLineOnly);
+
+    // Milliseconds after a pass over the caret's line alone until every
+    // visible line is coloured again (0: never). A typed quote or comment
+    // mark also changes the colours of the lines after it; the one-line pass
+    // keeps typing cheap, the later full pass puts those lines right.
+    int SettleDelay() const { return FSettleDelay; }
+    void SetSettleDelay(int Milliseconds) { FSettleDelay = std::max(Milliseconds, 0); }
 
     std::int32_t CaretLine() const { return LineFromChar(SelStart()); }
     std::int32_t CaretColumn() const { return SelStart() - LineIndex(CaretLine()); }
@@ -110,6 +118,8 @@ class TColorMemo : public TMemo {
     bool FOverHotSpot = false;
     // The memo draws its own caret last, so that coloured text never covers it.
     QBasicTimer FCaretBlink;
+    QBasicTimer FSettle;
+    int FSettleDelay = 30;
     bool FCaretOn = true;
     QRect FCaretDrawn;
     std::function<void(const std::string&)> FOnPaintError;

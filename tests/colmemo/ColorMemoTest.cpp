@@ -162,6 +162,7 @@ TEST_F(ColorMemoTest, ASelectionOverAKeywordKeepsItsHighlight) {
 
 TEST_F(ColorMemoTest, TypingInsideALineRecoloursThatLineAfterOnChange) {
     WatchPasses();
+    Memo.SetSettleDelay(0);
     Show(u"first\r\nsecond\r\nthird");
     std::vector<std::string> Events;
     Memo.SetOnChange([&] { Events.push_back("change after " + std::to_string(Passes.size())); });
@@ -181,6 +182,24 @@ TEST_F(ColorMemoTest, TypingInsideALineRecoloursThatLineAfterOnChange) {
         EXPECT_THAT(Events, ElementsAre("change after 0"));
         EXPECT_THAT(Passes, ElementsAre(Case.Pass));
     }
+}
+
+TEST_F(ColorMemoTest, TypingThatClosesACommentRecoloursTheLinesAfterItOnceTypingPauses) {
+    LoadJSEditorRules(Memo.ColorRules());
+    Show(u"/* a\r\nb *\r\nc if\r\nd */");
+    Memo.SetSelStart(Memo.LineIndex(1) + 3);
+    QApplication::processEvents();
+    const QRect If = Cells(Memo.LineIndex(2) + 2, Memo.LineIndex(2) + 3);
+    ASSERT_GT(Count(Grab(), If, Rgb(clGreen)), 0) << "inside the comment";
+
+    WatchPasses();
+    QTest::keyClick(&Memo, Qt::Key_Slash);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Passes.size() >= 2; }, 5000));
+    // The caret's line first, then every visible line.
+    EXPECT_THAT(Passes, ElementsAre("b */", "/* a\r\nb */\r\nc if\r\nd */"));
+    const QImage After = Grab();
+    EXPECT_EQ(Count(After, If, Rgb(clGreen)), 0);
+    EXPECT_GT(Count(After, If, Rgb(clBlue)), 0);
 }
 
 TEST_F(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {
