@@ -93,7 +93,8 @@ void TLinePainter::Prepare() {
 }
 
 // Picks the lines to colour, the scan start and the end offset: only lines
-// whose whole height lies inside the client area are coloured.
+// whose whole height lies inside the client area are coloured. The bottom
+// edge is exclusive, so a line that ends exactly on it is wholly visible.
 void TLinePainter::ChooseLines(bool CurrentLineOnly) {
     std::int32_t First = 0;
     std::int32_t Count = 0;
@@ -118,7 +119,7 @@ void TLinePainter::ChooseLines(bool CurrentLineOnly) {
     for (std::int32_t Line = First; Line < First + Count; ++Line) {
         const std::int32_t Start = FMemo->LineIndex(Line);
         const TPointF Pos = FMemo->PosFromChar(Start);
-        if (Start < 0 || Pos.Y < 0 || Pos.Y + FLineHeight >= Bottom) {
+        if (Start < 0 || Pos.Y < 0 || Pos.Y + FLineHeight > Bottom) {
             FEnd = std::max(Start, FScanStart);
             return;
         }

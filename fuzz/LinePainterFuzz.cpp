@@ -120,7 +120,7 @@ class TPaintCheck {
         End = ScanStart + Memo.LineLength(ScanStart);
         for (std::int32_t Line = First; Line < First + Count; ++Line) {
             const std::int32_t Start = Memo.LineIndex(Line);
-            if (LineY(Line) < 0 || LineY(Line) + H >= Pass.Client.Bottom) {
+            if (LineY(Line) < 0 || LineY(Line) + H > Pass.Client.Bottom) {
                 End = std::max(Start, ScanStart);
                 break;
             }
@@ -196,7 +196,7 @@ class TPaintCheck {
         // The one-line pass leaves the lines above the caret's to the clip,
         // which the memo sets to the caret's line.
         if (!Pass.CurrentLineOnly || Line >= Memo.LineFromChar(Pass.SelStart))
-            FUZZ_CHECK(LineY(Line) + H < Pass.Client.Bottom);
+            FUZZ_CHECK(LineY(Line) + H <= Pass.Client.Bottom);
         std::int32_t Pos = Memo.LineIndex(Line) + static_cast<std::int32_t>(Column);
         // The control places the CR and the LF of a break alike, at the line's end.
         if (Piece.Text.front() == u'\n' && Column == Memo.LineLength(Pos)) ++Pos;

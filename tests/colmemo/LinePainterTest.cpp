@@ -99,8 +99,13 @@ TEST_F(LinePainterTest, LinesCutByTheBottomEdgeKeepTheControlsColours) {
     EXPECT_THAT(
         Paint(u"if\r\nif\r\nif\r\nif"),
         ElementsAre(Text(0, 0, "if", clBlue), Text(0, 1, "if", clBlue), Text(0, 2, "if", clBlue)));
-    // A line ending exactly on the bottom edge counts as cut off.
+    // A line ending exactly on the bottom edge is wholly visible; one a
+    // pixel taller is cut off.
     Memo.SetClient(640, 3 * H);
+    EXPECT_THAT(
+        Paint(u"if\r\nif\r\nif\r\nif"),
+        ElementsAre(Text(0, 0, "if", clBlue), Text(0, 1, "if", clBlue), Text(0, 2, "if", clBlue)));
+    Memo.SetClient(640, 3 * H - 1);
     EXPECT_THAT(Paint(u"if\r\nif\r\nif\r\nif"),
                 ElementsAre(Text(0, 0, "if", clBlue), Text(0, 1, "if", clBlue)));
     // Scrolled into view, the lines below are coloured.
@@ -262,10 +267,10 @@ TEST_F(LinePainterTest, APassReadsOnlyThePaintedLines) {
     Memo.Select(0, static_cast<std::int32_t>(Text.size()));  // everything selected
     EXPECT_THAT(Paint(Text), IsEmpty());
     EXPECT_EQ(Memo.RangeAskedStart, 500 * 6);
-    // up to the start of the first line cut off by the bottom edge
-    EXPECT_EQ(Memo.RangeAskedCount, 9 * 6);
+    // the ten lines that fill the client area, up to the start of the next
+    EXPECT_EQ(Memo.RangeAskedCount, 10 * 6);
     Memo.Select(0, 0);
-    EXPECT_EQ(Paint(Text).size(), 9u);
+    EXPECT_EQ(Paint(Text).size(), 10u);
 }
 
 TEST_F(LinePainterTest, OnALongLineOnlyWhatCanBeSeenIsMeasuredAndDrawn) {
