@@ -1,5 +1,7 @@
 #include "Memo.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -389,6 +391,11 @@ void TMemo::SelectWordAt(const QTextBlock& Block, int Column) {
     Cursor.setPosition(Block.position() + Start);
     Cursor.setPosition(Block.position() + End, QTextCursor::KeepAnchor);
     setTextCursor(Cursor);
+    // The control has already offered its own word as the X selection; a
+    // middle click must paste the word that is shown selected.
+    QClipboard* Clipboard = QGuiApplication::clipboard();
+    if (Clipboard->supportsSelection())
+        Clipboard->setText(Cursor.selectedText(), QClipboard::Selection);
 }
 
 void TMemo::ApplyTabStops() {

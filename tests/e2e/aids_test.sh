@@ -47,4 +47,19 @@ n=$(count_colour "$work/found.png" "$line1" "$highlight")
 type_text 'X'
 copy_as_html "$work/found.txt"
 grep -q $'^\tX\r$' "$work/found.txt" || fail "the match was not selected: $(cat -A "$work/found.txt")"
+# A double click on the edge between a word and a delimiter selects the word
+# under the pointer, and a middle click would paste that same word.
+xdotool key --clearmodifiers ctrl+a
+type_text 'alpha.beta(gamma)'
+# The right half of the last "a" (characters of 7.2 px from x 77), whose
+# nearest gap is the one before the ".".
+double_click_at 111 56
+timeout 5 xclip -selection primary -o >"$work/primary.txt" 2>>"$work/xclip.log" ||
+  fail "the X selection holds no text"
+[ "$(cat "$work/primary.txt")" = "alpha" ] ||
+  fail "the X selection holds '$(cat "$work/primary.txt")', not the selected word"
+type_text 'X'
+copy_as_html "$work/word.txt"
+grep -q $'^X.beta(gamma)\r$' "$work/word.txt" ||
+  fail "the double click did not select alpha: $(cat -A "$work/word.txt")"
 echo "aids test passed: both lines start at x $left1"
