@@ -23,11 +23,15 @@ text_point=(300 250)
 # Memory, in kB of resident set, is compared between the thirds of the
 # session: the least of the last five cycles of each, so that a sample taken
 # while the procedure list is rescanned (it copies the text) does not count.
-# The first third warms up. A leak of 200 kB a cycle grows the last third by
-# about 2 MB; without one it grows by less than 0.3 MB (the text grows by
-# some 120 bytes a cycle).
-total_margin=8192 # from the end of the first third to the end
-last_margin=2048  # over the last third
+# The first third warms up. Reopening the 400 kB script can raise the heap by
+# a step of up to 2.5 MB that stays (the old document is freed only after the
+# new one is built), and the steps grow smaller as the session goes on: over
+# 300 cycles the whole growth after the first 40 is 1.6 MB. The margins
+# leave room for two such steps and still catch a copy of the text leaked
+# every cycle (800 kB as UTF-16: 8 MB over a third of 30 cycles); smaller
+# leaks are the sanitizer build's leak check's to find.
+total_margin=10240 # from the end of the first third to the end
+last_margin=4096   # over the last third
 # Under the address sanitizer the resident size is mostly its quarantine of
 # freed blocks: there its leak check at the exit, which the exit status
 # reports, judges leaks instead.
