@@ -31,4 +31,27 @@ for kind in "${!colours[@]}"; do
   [ "$n" -ge 8 ] || fail "too little $kind colour on screen after typing ($n pixels)"
   echo "$kind: $n pixels"
 done
+
+# Closing a comment by typing its last character recolours the lines after it
+# too: the "if" below, inside the comment before, turns blue.
+xdotool key --clearmodifiers ctrl+a
+type_text '/* a
+b *
+c if
+d */'
+third_line="420x13+76+80"
+screenshot "$work/open.png"
+[ "$(count_colour "$work/open.png" "$third_line" "${colours[keyword]}")" -eq 0 ] ||
+  fail "the third line has keyword colour inside the comment"
+# A tight tolerance for green: the edges of black glyphs come near it.
+[ "$(count_colour "$work/open.png" "$third_line" "${colours[comment]}" 10%)" -ge 8 ] ||
+  fail "the third line is not comment coloured"
+xdotool key --clearmodifiers Up Up End
+xdotool type --clearmodifiers /
+sleep 0.5
+screenshot "$work/closed.png"
+n=$(count_colour "$work/closed.png" "$third_line" "${colours[keyword]}")
+[ "$n" -ge 8 ] || fail "the third line's if is not blue once the comment is closed ($n pixels)"
+n=$(count_colour "$work/closed.png" "$third_line" "${colours[comment]}" 10%)
+[ "$n" -eq 0 ] || fail "the third line still has comment colour ($n pixels)"
 echo "typing test passed"
