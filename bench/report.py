@@ -36,6 +36,7 @@ CONCERNS = {
     "PageScroll": ("Scroll by a page to repaint", "ms"),
     "Open": ("Opening a file to its first coloured paint", "ms"),
     "Procedures": ("Procedure-list refresh (text and declaration scan)", "ms"),
+    "ProcedureList": ("Procedure list brought to a rescan's entries and painted", "ms"),
     "FindNext": ("Find next from the top to a match at the end, selected and painted", "ms"),
     "Memory": ("Peak memory of a process with the document open", "MB"),
     "KeystrokeLongLine": ("1 MB single line: keystroke to repaint", "ms"),

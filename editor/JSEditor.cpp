@@ -243,6 +243,9 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
 
     ProcedurePanel = Named(new QWidget(Splitter1), "ProcedurePanel");
     Jprocs = FillPanel(*ProcedurePanel, Named(new TListView, "Jprocs"));
+    // A large script lists tens of thousands of names: they are laid out a
+    // batch at a time between other events, so the window never stalls.
+    Jprocs->setLayoutMode(QListView::Batched);
 
     ColorMemo = Named(new TTextArea(Splitter1), "ColorMemo");
     ColorMemo->setFont(TextFont());

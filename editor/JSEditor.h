@@ -11,6 +11,7 @@
 
 #include "AboutInfo.h"
 #include "ColorMemo.h"
+#include "DeclarationList.h"
 #include "DocumentFile.h"
 #include "Glyphs.h"
 #include "MRUManager.h"
@@ -152,6 +153,7 @@ class TJSEditor : public QMainWindow {
     QSplitter* Splitter1 = nullptr;
     QWidget* ProcedurePanel = nullptr;
     TListView* Jprocs = nullptr;
+    TDeclarationList ProcedureRows;
     TTextArea* ColorMemo = nullptr;
     QLabel* Label1 = nullptr;
     TListView* Popupbox = nullptr;

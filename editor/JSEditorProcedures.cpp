@@ -2,33 +2,25 @@
 // about a second after the last change, and the jump to one of them.
 #include <QListWidgetItem>
 #include <QTimer>
-#include <memory>
 
 #include "ColorMemo.h"
 #include "DeclScan.h"
+#include "DeclarationList.h"
 #include "JSEditor.h"
 #include "ListView.h"
 
 namespace {
 
-constexpr int JumpPosRole = Qt::UserRole;
 // Ticks of the refresh timer that must pass quietly before the scan.
 constexpr std::uint8_t QuietTicks = 10;
 
 }  // namespace
 
 void TJSEditor::RefreshProcedureList() {
-    const std::vector<TDeclEntry> Entries = ScanDeclarations(ColorMemo->GetTextStr());
-    // A large script has thousands of entries: one repaint for all of them.
-    Jprocs->setUpdatesEnabled(false);
-    Jprocs->clear();
-    for (const TDeclEntry& Entry : Entries) {
-        auto Item = std::make_unique<QListWidgetItem>(ImageList1[Entry.ImageIndex],
-                                                      QString::fromStdU16String(Entry.Caption));
-        Item->setData(JumpPosRole, Entry.JumpPos);
-        Jprocs->addItem(Item.release());
-    }
-    Jprocs->setUpdatesEnabled(true);
+    ProcedureRows.Show(*Jprocs, ScanDeclarations(ColorMemo->GetTextStr()), ImageList1);
+    // Every scan gives new entries: none of them is chosen.
+    Jprocs->clearSelection();
+    Jprocs->setCurrentItem(nullptr);
 }
 
 void TJSEditor::ColorMemoChange() {
@@ -49,8 +41,10 @@ void TJSEditor::Timer1Timer() {
 
 void TJSEditor::JprocsDblClick() {
     const QListWidgetItem* Entry = Jprocs->Selected();
-    if (!Entry) return;
-    ColorMemo->SetSelStart(Entry->data(JumpPosRole).toInt());
+    const std::optional<std::int32_t> Jump =
+        Entry ? ProcedureRows.JumpAt(Jprocs->row(Entry)) : std::nullopt;
+    if (!Jump) return;
+    ColorMemo->SetSelStart(*Jump);
     ColorMemo->SetSelLength(0);  // scrolls the caret into view
     ColorMemo->SetFocus();
 }

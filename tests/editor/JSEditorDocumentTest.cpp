@@ -20,19 +20,12 @@
 #include <iterator>
 
 #include "JSEditor.h"
+#include "JSEditorProbe.h"
 #include "QtSettingsStore.h"
 #include "RecordingSettingsStore.h"
 #include "ScriptedUiServices.h"
 
 namespace fs = std::filesystem;
-
-// The window's own fields, for the tests' eyes only.
-struct TJSEditorProbe {
-    static const std::string& FileName(const TJSEditor& Editor) { return Editor.FileName; }
-    static bool HasName(const TJSEditor& Editor) { return Editor.HasName; }
-    static std::int32_t FindPos(const TJSEditor& Editor) { return Editor.FindPos; }
-    static void SetFindPos(TJSEditor& Editor, std::int32_t Pos) { Editor.FindPos = Pos; }
-};
 
 namespace {
 

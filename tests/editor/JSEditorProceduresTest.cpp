@@ -8,6 +8,7 @@
 
 #include "EditorWindow.h"
 #include "Glyphs.h"
+#include "JSEditorProbe.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ class ProcedureBrowserTest : public EditorWindowTest {
             for (int Index : {4, 5})
                 if (Item.icon().pixmap(16, 16).toImage() == DrawListImage(Index).toImage())
                     Image = Index;
-            Out.push_back({Item.text().toStdU16String(), Image, Item.data(Qt::UserRole).toInt()});
+            Out.push_back({Item.text().toStdU16String(), Image,
+                           TJSEditorProbe::ProcedureJump(*Editor, Row).value_or(-1)});
         }
         return Out;
     }
