@@ -64,7 +64,8 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
     if (CurrentLineOnly && FPending != TPending::Full) {
         FPending = TPending::CurrentLine;
         viewport()->update(CaretLineRect());
-        if (FSettleDelay > 0) FSettle.start(FSettleDelay, this);
+        // With a single line the caret's pass was already the whole one.
+        if (FSettleDelay > 0 && LineCount() > 1) FSettle.start(FSettleDelay, this);
         return;
     }
     FSettle.stop();
