@@ -88,6 +88,10 @@ class TJSEditor : public QMainWindow {
     // SaveDocumentAs answer false when the user cancelled: the command that
     // called them stops there. A failed save throws and stops it too.
     bool ResetDocument();
+    // The prompt for a modified document, and the save it may ask for; false
+    // when the command must stop.
+    bool SettleUnsavedChanges();
+    void ClearDocument();
     void OpenFile(const std::string& Path);
     bool SaveDocument();
     bool SaveDocumentAs();

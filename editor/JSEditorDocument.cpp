@@ -46,30 +46,44 @@ void TJSEditor::CreateRecentMenuStore() {
 
 bool TJSEditor::ResetDocument() {
     if (!ColorMemo->Modified()) return true;
+    if (!SettleUnsavedChanges()) return false;
+    ClearDocument();
+    return true;
+}
+
+bool TJSEditor::SettleUnsavedChanges() {
     switch (Ui.AskYesNoCancel(PromptTitle, PromptText)) {
         case TMsgAnswer::Cancel:
             return false;
         case TMsgAnswer::Yes:
             // A save dialog cancelled keeps the text: nothing was saved.
-            if (!SaveDocument()) return false;
-            break;
+            return SaveDocument();
         case TMsgAnswer::No:
             break;
     }
+    return true;
+}
+
+void TJSEditor::ClearDocument() {
     ColorMemo->Clear();
     DocumentFile.Reset();
     HasName = false;
     FileName.clear();
     FindPos = 0;
-    return true;
 }
 
 void TJSEditor::OpenFile(const std::string& Path) {
-    if (!ResetDocument()) return;
-    // A file that cannot be loaded changes neither the name nor the list.
+    const bool Modified = ColorMemo->Modified();
+    if (Modified && !SettleUnsavedChanges()) return;
+    // The file is read before the document is cleared: one that cannot be
+    // loaded changes neither the text, the name nor the list.
     {
         const TBusyCursor Busy;
-        ColorMemo->LoadText(DocumentFile.Load(Path));
+        TDocumentFile Opened;
+        const std::u16string Text = Opened.Load(Path);
+        if (Modified) ClearDocument();
+        DocumentFile = Opened;
+        ColorMemo->LoadText(Text);
     }
     FileName = Path;
     RecentMenuStore->Add(Path);

@@ -458,6 +458,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Text exceeds memo capacity"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(JSEditorDocumentTest, AFailedOpenAfterThePromptKeepsTheTypedText) {
+    const std::string Doc = OpenNew("doc.js", "old");
+    for (const TMsgAnswer Answer : {TMsgAnswer::No, TMsgAnswer::Yes}) {
+        SCOPED_TRACE(Answer == TMsgAnswer::No ? "No" : "Yes");
+        Type(u"typed ");
+        const std::u16string Typed = Text();
+        Ui.AnswerBox(Answer);
+        Open(PathOf("missing.js"));
+        EXPECT_THAT(Ui.Errors(), Contains("Cannot open file " + PathOf("missing.js") +
+                                          ": No such file or directory"));
+        EXPECT_EQ(Text(), Typed);
+        EXPECT_EQ(Memo().Modified(), Answer == TMsgAnswer::No) << "saved when answered Yes";
+        EXPECT_EQ(FileName(), Doc);
+        EXPECT_TRUE(HasName());
+        EXPECT_EQ(Recent(), QStringList{QString::fromStdString(Doc)});
+    }
+    EXPECT_EQ(ReadFile(Doc), "typed typed old");
+}
+
 TEST_F(JSEditorDocumentTest, OpeningShowsTheBusyCursorUntilItEnds) {
     std::vector<bool> BusyWhileLoading;
     QObject::connect(&Memo(), &QPlainTextEdit::textChanged, [&] {
