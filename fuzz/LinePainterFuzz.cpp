@@ -216,9 +216,10 @@ class TPaintCheck {
             FUZZ_CHECK(!Piece.ByKeyEvent || (Cell.Covered && Cell.IsKeyword));
             FUZZ_CHECK(!Piece.Underline ||
                        (Cell.ZOrder == HotSpotTextZ && Painter.HotSpot().Underlined));
-            FUZZ_CHECK(
-                Piece.Brush == Context.Color ||
-                (Cell.ZOrder == HotSpotMarkerZ && Piece.Brush == Painter.HotSpot().MarkerColor));
+            // A key of the marker priority shows on a background of its own
+            // colour, whether a hot spot, a rule or a drawing event made it.
+            FUZZ_CHECK(Piece.Brush == Context.Color ||
+                       (Cell.ZOrder == HotSpotMarkerZ && Piece.Brush == Cell.Color));
             if (Context.WantTabs) FUZZ_CHECK(Text[static_cast<std::size_t>(P)] != u'\t');
         }
     }
