@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -62,6 +63,18 @@ std::string ReadDocumentBytes(const std::string& Path) {
     }
 }
 
+// The text area takes these for line breaks of its own: the file would be
+// saved with a line break in their place, though nobody edited there.
+void RefuseCharactersTheTextAreaBreaks(const std::string& Path, std::u16string_view Text) {
+    for (const char16_t Breaking : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+        if (Text.find(Breaking) == std::u16string_view::npos) continue;
+        char Name[8];
+        std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Breaking));
+        throw EFileError::CannotOpen(
+            Path, "it holds the character " + std::string(Name) + ", which the editor cannot keep");
+    }
+}
+
 std::string QtReason(const QSaveFile& File) {
     // Qt says "Unknown error" when it has no reason; then there is none to add.
     return File.error() == QFileDevice::NoError ? std::string{} : File.errorString().toStdString();
@@ -99,6 +112,7 @@ std::u16string TDocumentFile::Load(const std::string& Path) {
     const std::string Bytes = ReadDocumentBytes(Path);
     if (!FitsMemoCapacity(DecodedLength(Bytes))) throw EFileError::ExceedsCapacity();
     TDecodedText Decoded = DecodeText(Bytes);
+    RefuseCharactersTheTextAreaBreaks(Path, Decoded.Text);
     CurrentFormat = Decoded.Format;
     return std::move(Decoded.Text);
 }

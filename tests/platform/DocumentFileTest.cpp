@@ -90,6 +90,26 @@ TEST_F(DocumentFile, RefusalsLeaveTheRememberedFormatAlone) {
     EXPECT_EQ(Document.Format(), Before);
 }
 
+TEST_F(DocumentFile, CharactersTheTextAreaTakesForLineBreaksAreRefused) {
+    const struct {
+        const char* Utf8;
+        const char* Name;
+    } Cases[] = {
+        {"\xE2\x80\xA9", "U+2029"}, {"\xEF\xB7\x90", "U+FDD0"}, {"\xEF\xB7\x91", "U+FDD1"}};
+    for (const auto& Case : Cases) {
+        const std::string Path =
+            WriteFile("sep.js", std::string("var s = \"a") + Case.Utf8 + "b\";\n");
+        EXPECT_EQ(ErrorOf([&] { Document.Load(Path); }),
+                  "Cannot open file " + Path + ": it holds the character " + Case.Name +
+                      ", which the editor cannot keep");
+    }
+    // The line separator stays inside its line.
+    EXPECT_EQ(Document.Load(WriteFile("line.js",
+                                      "a\xE2\x80\xA8"
+                                      "b")),
+              u"a\u2028b");
+}
+
 TEST_F(DocumentFile, EndlessZeroesAreRefusedWithoutReadingThemAll) {
     EXPECT_NE(ErrorOf([&] { Document.Load("/dev/zero"); }).find("zero byte"), std::string::npos);
 }

@@ -190,7 +190,7 @@ TEST_F(MemoTest, BothBreakCharactersStandForTheLineEnd) {
 }
 
 TEST_F(MemoTest, KeepsCharactersQtWouldChangeInPlainText) {
-    const std::u16string Text = u"a\u00a0b\r\n\u00e9\U0001F600";
+    const std::u16string Text = u"a\u00a0b\r\n\u00e9\U0001F600 c\u2028d";
     Memo.LoadText(Text);
     EXPECT_EQ(Memo.GetTextStr(), Text);
     EXPECT_EQ(Memo.GetTextLen(), int(Text.size()));
