@@ -8,7 +8,6 @@ namespace {
 
 // The picture is designed on a 32 × 32 grid and scaled to the size asked for.
 constexpr double DesignSize = 32;
-constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 void DrawPage(QPainter& Paint) {
     Paint.setPen(QPen(QColor(0, 64, 128), 1.5));
@@ -50,6 +49,6 @@ QImage DrawAppIcon(int Size) {
 
 QIcon AppIcon() {
     QIcon Icon;
-    for (const int Size : IconSizes) Icon.addPixmap(QPixmap::fromImage(DrawAppIcon(Size)));
+    for (const int Size : AppIconSizes) Icon.addPixmap(QPixmap::fromImage(DrawAppIcon(Size)));
     return Icon;
 }

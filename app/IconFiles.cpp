@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir Root(QString::fromLocal8Bit(argv[1]));
-    for (const int Size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int Size : AppIconSizes) {
         const QString Folder = QStringLiteral("%1x%1/apps").arg(Size);
         const QString File = Root.filePath(Folder + QStringLiteral("/quillet.png"));
         if (!Root.mkpath(Folder) || !DrawAppIcon(Size).save(File, "PNG")) {

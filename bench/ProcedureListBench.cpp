@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -92,19 +93,19 @@ void Refresh(benchmark::State& State, TEditorKind Kind, const TEntries& Before,
 void Register(TDocumentCache&, TCorpusFiles&) {
     for (const TDocumentSize& Size : DocumentSizes) {
         if (Size.Bytes < MB || Size.Bytes > 9 * MB) continue;
-        // Kept for the whole run: the figures refer to them.
-        static std::vector<std::unique_ptr<TEntries[]>> Kept;
-        auto Sets = std::make_unique<TEntries[]>(3);
-        Sets[0] = ScanDeclarations(MakeCorpus({.Bytes = Size.Bytes}));
-        Sets[1] = Moved(Sets[0]);
-        Sets[2] = Inserted(Sets[0]);
-        const TEntries* S = Sets.get();
-        Kept.push_back(std::move(Sets));
+        // Shared by the figures, which run after registration.
+        auto Sets = std::make_shared<std::array<TEntries, 3>>();
+        TEntries& Before = (*Sets)[0];
+        Before = ScanDeclarations(MakeCorpus({.Bytes = Size.Bytes}));
+        (*Sets)[1] = Moved(Before);
+        (*Sets)[2] = Inserted(Before);
         for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Bare}) {
-            AddFigure("ProcedureList", Kind, "moved", Size.Label,
-                      [=](benchmark::State& State) { Refresh(State, Kind, S[0], S[1]); });
-            AddFigure("ProcedureList", Kind, "inserted", Size.Label,
-                      [=](benchmark::State& State) { Refresh(State, Kind, S[0], S[2]); });
+            AddFigure("ProcedureList", Kind, "moved", Size.Label, [=](benchmark::State& State) {
+                Refresh(State, Kind, (*Sets)[0], (*Sets)[1]);
+            });
+            AddFigure("ProcedureList", Kind, "inserted", Size.Label, [=](benchmark::State& State) {
+                Refresh(State, Kind, (*Sets)[0], (*Sets)[2]);
+            });
         }
     }
 }

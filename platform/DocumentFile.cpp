@@ -66,13 +66,12 @@ std::string ReadDocumentBytes(const std::string& Path) {
 // The text area takes these for line breaks of its own: the file would be
 // saved with a line break in their place, though nobody edited there.
 void RefuseCharactersTheTextAreaBreaks(const std::string& Path, std::u16string_view Text) {
-    for (const char16_t Breaking : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
-        if (Text.find(Breaking) == std::u16string_view::npos) continue;
-        char Name[8];
-        std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Breaking));
-        throw EFileError::CannotOpen(
-            Path, "it holds the character " + std::string(Name) + ", which the editor cannot keep");
-    }
+    const std::size_t At = Text.find_first_of(u"\u2029\uFDD0\uFDD1");
+    if (At == std::u16string_view::npos) return;
+    char Name[8];
+    std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Text[At]));
+    throw EFileError::CannotOpen(
+        Path, "it holds the character " + std::string(Name) + ", which the editor cannot keep");
 }
 
 std::string QtReason(const QSaveFile& File) {

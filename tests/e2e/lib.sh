@@ -172,11 +172,6 @@ name_in_dialog() {
   xdotool type --delay 2 --clearmodifiers -- "$1"
 }
 
-# Whether a visible window titled $1 exists.
-window_shown() {
-  xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
 # Waits until window $1 (default the program's) has the keyboard, as the
 # window manager gives it to a new dialog or back after one: keys sent
 # before then are lost.
@@ -200,7 +195,7 @@ accept_dialog() {
     xdotool key --clearmodifiers Return
     for ((m = 0; m < 20; m++)); do
       sleep 0.1
-      window_shown "$1" || return 0
+      wait_window "$1" 1 >/dev/null || return 0
     done
   done
   fail "Return does not close the $1 dialog"
