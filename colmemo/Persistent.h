@@ -1,14 +1,8 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
-// Raised when a value cannot be converted or assigned; carries the message
-// the user sees.
-class EConvertError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+#include "ConvertError.h"
 
 // Base of the objects that can be copied from one another with Assign.
 class TPersistent {

@@ -36,7 +36,7 @@ last_margin=4096   # over the last third
 # freed blocks: there its leak check at the exit, which the exit status
 # reports, judges leaks instead.
 memory_judged=1
-if ldd "$quillet" 2>/dev/null | grep -q libasan; then memory_judged=0; fi
+if grep -q libasan <<<"$(ldd "$quillet" 2>/dev/null)"; then memory_judged=0; fi
 
 mkdir -p "$work/docs"
 doc="$work/docs/soak.js"

@@ -21,7 +21,9 @@ colours=$(identify -format '%k' "$work/screen.png")
 [ "$colours" -gt 16 ] || fail "the screenshot is blank ($colours colours)"
 
 # The window carries the program's icon, for the window manager and task bar.
-xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+# Read whole before grep: a grep that stops at its match would kill xprop
+# with SIGPIPE, and pipefail would count that as a missing icon.
+grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$(xprop -id "$window" _NET_WM_ICON)" || fail "the window has no icon"
 
 request_close
 wait_exit
