@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char* ZeroByteReason = "it holds a zero byte, which the editor cannot keep";
+constexpr const char* NotRegularReason = "it is not a regular file";
 
 std::string SystemReason(int Errno) { return std::generic_category().message(Errno); }
 
@@ -36,20 +37,24 @@ class TFileDescriptor {
     int Fd;
 };
 
-// Reads in chunks so that a zero byte or an impossible size stops the read
-// at once, whatever kind of file it is.
+// Reads in chunks so that a zero byte or a file grown past what fits stops
+// the read at once.
 std::string ReadDocumentBytes(const std::string& Path) {
-    const TFileDescriptor File(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking: opening a named pipe would otherwise wait for a writer,
+    // and the window with it.
+    const TFileDescriptor File(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (File.Get() < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
     struct stat Status {};
     if (::fstat(File.Get(), &Status) != 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (S_ISDIR(Status.st_mode)) throw EFileError::CannotOpen(Path, SystemReason(EISDIR));
+    // A pipe or a device may never end, or give other bytes at every read.
+    if (!S_ISREG(Status.st_mode)) throw EFileError::CannotOpen(Path, NotRegularReason);
+    if (::fcntl(File.Get(), F_SETFL, 0) != 0)
+        throw EFileError::CannotOpen(Path, SystemReason(errno));
+    if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
+        throw EFileError::ExceedsCapacity();
     std::string Bytes;
-    if (S_ISREG(Status.st_mode)) {
-        if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
-            throw EFileError::ExceedsCapacity();
-        Bytes.reserve(static_cast<std::size_t>(Status.st_size));
-    }
+    Bytes.reserve(static_cast<std::size_t>(Status.st_size));
     char Chunk[64 * 1024];
     for (;;) {
         const ssize_t Count = ::read(File.Get(), Chunk, sizeof Chunk);

@@ -19,9 +19,10 @@ enum class TSaveOutcome {
 class TDocumentFile {
   public:
     // The whole file as text with CR LF breaks. Refused: a file that cannot be
-    // read or is a folder ("Cannot open file %s: reason"), one holding a zero
-    // byte (the text would lose what follows it), one too large for text
-    // positions ("Text exceeds memo capacity").
+    // read, a folder, a pipe or a device ("Cannot open file %s: reason"; not
+    // a byte is read from them), one holding a zero byte (the text would lose
+    // what follows it), one too large for text positions ("Text exceeds memo
+    // capacity").
     std::u16string Load(const std::string& Path);
 
     // Writes Text to Path through a new file renamed over the old one only

@@ -1,13 +1,17 @@
 #include "DocumentFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "FileError.h"
@@ -110,8 +114,40 @@ TEST_F(DocumentFile, CharactersTheTextAreaTakesForLineBreaksAreRefused) {
               u"a\u2028b");
 }
 
-TEST_F(DocumentFile, EndlessZeroesAreRefusedWithoutReadingThemAll) {
-    EXPECT_NE(ErrorOf([&] { Document.Load("/dev/zero"); }).find("zero byte"), std::string::npos);
+TEST_F(DocumentFile, DevicesAreRefusedAsNotRegularFiles) {
+    for (const std::string Device : {"/dev/null", "/dev/zero"}) {
+        EXPECT_EQ(ErrorOf([&] { Document.Load(Device); }),
+                  "Cannot open file " + Device + ": it is not a regular file");
+    }
+}
+
+// Bytes waiting in the pipe behind Fd.
+int BytesWaiting(int Fd) {
+    int Count = -1;
+    ::ioctl(Fd, FIONREAD, &Count);
+    return Count;
+}
+
+TEST_F(DocumentFile, APipeIsRefusedBeforeAByteIsRead) {
+    const std::string Fifo = PathOf("pipe.js");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    // Held open for writing, so that a reader's open neither waits nor sees the end.
+    int Writer = ::open(Fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(Writer, 0);
+    ASSERT_EQ(::write(Writer, "var a;", 6), 6);
+    auto Loading =
+        std::async(std::launch::async, [&] { return ErrorOf([&] { Document.Load(Fifo); }); });
+    // A reader that took the bytes would wait for more: the end of the pipe lets it go.
+    while (Loading.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        if (Writer >= 0 && BytesWaiting(Writer) == 0) {
+            ::close(Writer);
+            Writer = -1;
+        }
+    }
+    EXPECT_EQ(Loading.get(), "Cannot open file " + Fifo + ": it is not a regular file");
+    ASSERT_GE(Writer, 0) << "the pipe was read";
+    EXPECT_EQ(BytesWaiting(Writer), 6);
+    ::close(Writer);
 }
 
 TEST_F(DocumentFile, UnreadableFileGivesThePermissionReason) {
