@@ -56,22 +56,44 @@ std::string ReadDocumentBytes(const std::string& Path) {
     std::string Bytes;
     Bytes.reserve(static_cast<std::size_t>(Status.st_size));
     char Chunk[64 * 1024];
+    // UTF-16 is full of zero bytes; its own checks come once it is read.
+    bool MarkedUtf16 = false;
     for (;;) {
         const ssize_t Count = ::read(File.Get(), Chunk, sizeof Chunk);
         if (Count < 0 && errno == EINTR) continue;
         if (Count < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
         if (Count == 0) return Bytes;
-        if (std::memchr(Chunk, 0, static_cast<std::size_t>(Count)))
+        if (Bytes.empty()) MarkedUtf16 = HasUtf16Bom({Chunk, static_cast<std::size_t>(Count)});
+        if (!MarkedUtf16 && std::memchr(Chunk, 0, static_cast<std::size_t>(Count)))
             throw EFileError::CannotOpen(Path, ZeroByteReason);
         Bytes.append(Chunk, static_cast<std::size_t>(Count));
         if (Bytes.size() > MaxFittingFileBytes) throw EFileError::ExceedsCapacity();
     }
 }
 
-// The text area takes these for line breaks of its own: the file would be
-// saved with a line break in their place, though nobody edited there.
-void RefuseCharactersTheTextAreaBreaks(const std::string& Path, std::u16string_view Text) {
-    const std::size_t At = Text.find_first_of(u"\u2029\uFDD0\uFDD1");
+// Bytes marked as UTF-16 that are no UTF-16 read as Latin-1, which keeps
+// every byte, but not a zero byte: then the reason is the broken UTF-16.
+void RefuseBrokenUtf16(const std::string& Path, std::string_view Bytes) {
+    if (!HasUtf16Bom(Bytes) || Bytes.find('\0') == std::string_view::npos) return;
+    switch (FindUtf16Fault(Bytes)) {
+        case TUtf16Fault::None:
+            return;
+        case TUtf16Fault::OddLength:
+            throw EFileError::CannotOpen(Path,
+                                         "it is marked as UTF-16 but ends in half a character");
+        case TUtf16Fault::LoneSurrogate:
+            throw EFileError::CannotOpen(Path,
+                                         "it is marked as UTF-16 but holds half of a surrogate "
+                                         "pair, which the editor cannot keep");
+    }
+}
+
+// The text area takes U+2029, U+FDD0 and U+FDD1 for line breaks of its own:
+// the file would be saved with a line break in their place, though nobody
+// edited there. U+0000 (from UTF-16) would cut the text short.
+void RefuseCharactersTheEditorCannotKeep(const std::string& Path, std::u16string_view Text) {
+    constexpr std::u16string_view Refused(u"\0\u2029\uFDD0\uFDD1", 4);
+    const std::size_t At = Text.find_first_of(Refused);
     if (At == std::u16string_view::npos) return;
     char Name[8];
     std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Text[At]));
@@ -114,9 +136,10 @@ void WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
 
 std::u16string TDocumentFile::Load(const std::string& Path) {
     const std::string Bytes = ReadDocumentBytes(Path);
+    RefuseBrokenUtf16(Path, Bytes);
     if (!FitsMemoCapacity(DecodedLength(Bytes))) throw EFileError::ExceedsCapacity();
     TDecodedText Decoded = DecodeText(Bytes);
-    RefuseCharactersTheTextAreaBreaks(Path, Decoded.Text);
+    RefuseCharactersTheEditorCannotKeep(Path, Decoded.Text);
     CurrentFormat = Decoded.Format;
     return std::move(Decoded.Text);
 }

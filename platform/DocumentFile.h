@@ -20,9 +20,10 @@ class TDocumentFile {
   public:
     // The whole file as text with CR LF breaks. Refused: a file that cannot be
     // read, a folder, a pipe or a device ("Cannot open file %s: reason"; not
-    // a byte is read from them), one holding a zero byte (the text would lose
-    // what follows it), one too large for text positions ("Text exceeds memo
-    // capacity").
+    // a byte is read from them), one holding a zero byte or, in UTF-16, a
+    // zero character (the text would lose what follows it), one marked as
+    // UTF-16 that is no UTF-16 and holds a zero byte, one too large for text
+    // positions ("Text exceeds memo capacity").
     std::u16string Load(const std::string& Path);
 
     // Writes Text to Path through a new file renamed over the old one only

@@ -7,6 +7,8 @@ enum class TTextEncoding {
     Utf8,     // valid UTF-8 without a byte-order mark
     Utf8Bom,  // valid UTF-8 behind the mark EF BB BF, which saving writes back
     Latin1,   // anything else: every byte is one character (U+0000..U+00FF) and back
+    Utf16Le,  // valid UTF-16 behind the mark FF FE, which saving writes back
+    Utf16Be,  // valid UTF-16 behind the mark FE FF, which saving writes back
 };
 
 enum class TLineBreak {

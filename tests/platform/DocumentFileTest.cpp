@@ -60,8 +60,12 @@ class DocumentFile : public testing::Test {
 };
 
 TEST_F(DocumentFile, OpeningAndSavingUneditedGivesTheSameBytes) {
-    const std::string Cases[] = {
-        "", "a\nb", "a\r\nb\r\n", "\xEF\xBB\xBFx\r\n", "h\xC3\xA9llo\n", "caf\xE9\n\xFF", "a\rb\r"};
+    using namespace std::string_literals;
+    const std::string Cases[] = {"", "a\nb", "a\r\nb\r\n", "\xEF\xBB\xBFx\r\n", "h\xC3\xA9llo\n",
+                                 "caf\xE9\n\xFF", "a\rb\r", "\xFF\xFEv\0a\0r\0\r\0\n\0\xAC\x20"s,
+                                 "\xFE\xFF\0v\0a\0r\0\n\xD8\x3D\xDE\0"s,
+                                 // Marked as UTF-16 but no UTF-16, and no zero byte: Latin-1.
+                                 "\xFF\xFE\x2D\x4E!"};
     for (const std::string& Bytes : Cases) {
         SCOPED_TRACE(testing::PrintToString(Bytes));
         const std::string Path = WriteFile("doc.js", Bytes);
@@ -112,6 +116,48 @@ TEST_F(DocumentFile, CharactersTheTextAreaTakesForLineBreaksAreRefused) {
                                       "a\xE2\x80\xA8"
                                       "b")),
               u"a\u2028b");
+}
+
+TEST_F(DocumentFile, Utf16FilesAreReadAndWrittenBackAsUtf16) {
+    using namespace std::string_literals;
+    const std::string Path = WriteFile("wide.js", "\xFE\xFF\0a\0\r\0\n"s);
+    std::u16string Text = Document.Load(Path);
+    EXPECT_EQ(Text, u"a\r\n");
+    Text += u"\u20ac";
+    EXPECT_EQ(Document.Save(Path, Text), TSaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(Path), "\xFE\xFF\0a\0\r\0\n\x20\xAC"s);
+}
+
+TEST_F(DocumentFile, Utf16FilesTheEditorCannotKeepAreRefused) {
+    using namespace std::string_literals;
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Reason;
+    } Cases[] = {
+        {"odd",
+         "\xFF\xFE"
+         "a\0b"s,
+         "it is marked as UTF-16 but ends in half a character"},
+        {"lone",
+         "\xFF\xFE"
+         "a\0\0\xD8"s,
+         "it is marked as UTF-16 but holds half of a surrogate pair, which the editor cannot "
+         "keep"},
+        {"zero",
+         "\xFF\xFE"
+         "a\0\0\0"s,
+         "it holds the character U+0000, which the editor cannot keep"},
+        // UTF-32 looks like UTF-16 beginning with U+0000.
+        {"utf32", "\xFF\xFE\0\0a\0\0\0"s,
+         "it holds the character U+0000, which the editor cannot keep"},
+    };
+    for (const auto& Case : Cases) {
+        const std::string Path = WriteFile(std::string(Case.Name) + ".js", Case.Bytes);
+        EXPECT_EQ(ErrorOf([&] { Document.Load(Path); }),
+                  "Cannot open file " + Path + ": " + Case.Reason);
+    }
+    EXPECT_EQ(Document.Format(), TTextFormat{});
 }
 
 TEST_F(DocumentFile, DevicesAreRefusedAsNotRegularFiles) {
