@@ -42,6 +42,22 @@ TLineBreak FirstBreak(std::basic_string_view<TChar> Chars) {
     return At + 1 < Chars.size() && Chars[At + 1] == '\n' ? TLineBreak::CrLf : TLineBreak::Cr;
 }
 
+// Whether the breaks are of more than one kind.
+template <class TChar>
+bool HasMixedBreaks(std::basic_string_view<TChar> Chars) {
+    const TLineBreak First = FirstBreak(Chars);
+    for (std::size_t I = 0; I < Chars.size(); ++I) {
+        if (Chars[I] != '\r' && Chars[I] != '\n') continue;
+        const bool CrLf = Chars[I] == '\r' && I + 1 < Chars.size() && Chars[I + 1] == '\n';
+        const TLineBreak Kind = CrLf               ? TLineBreak::CrLf
+                                : Chars[I] == '\r' ? TLineBreak::Cr
+                                                   : TLineBreak::Lf;
+        if (Kind != First) return true;
+        I += CrLf ? 1 : 0;
+    }
+    return false;
+}
+
 bool IsUtf16(TTextEncoding Encoding) {
     return Encoding == TTextEncoding::Utf16Le || Encoding == TTextEncoding::Utf16Be;
 }
@@ -104,15 +120,19 @@ void CheckBytesRoundTrip(std::string_view Bytes) {
     FUZZ_CHECK(HoldsOnlyCrLfBreaks(Decoded.Text));
 
     const TEncodedText Encoded = EncodeText(Decoded.Text, Decoded.Format);
-    FUZZ_CHECK(Encoded.Format == Decoded.Format);
+    TTextFormat Written = Decoded.Format;
+    Written.MixedLineBreaks = false;
+    FUZZ_CHECK(Encoded.Format == Written);
     const std::string_view Break = BreakOf(Decoded.Format.LineBreak);
     if (IsUtf16(Encoding)) {
         const bool BigEndian = Encoding == TTextEncoding::Utf16Be;
         const std::u16string Units = Utf16Units(Bytes, BigEndian);
         FUZZ_CHECK(Decoded.Format.LineBreak == FirstBreak<char16_t>(Units));
+        FUZZ_CHECK(Decoded.Format.MixedLineBreaks == HasMixedBreaks<char16_t>(Units));
         FUZZ_CHECK(Encoded.Bytes == Utf16Bytes(WithBreaks<char16_t>(Units, Break), BigEndian));
     } else {
         FUZZ_CHECK(Decoded.Format.LineBreak == FirstBreak(Bytes));
+        FUZZ_CHECK(Decoded.Format.MixedLineBreaks == HasMixedBreaks(Bytes));
         FUZZ_CHECK(Encoded.Bytes == WithBreaks(Bytes, Break));
     }
 }
@@ -123,6 +143,7 @@ void CheckTextEncoding(std::u16string_view Text, TTextFormat Format) {
     for (const char16_t U : Text) FitsLatin1 = FitsLatin1 && U <= 0xFF;
     if (Format.Encoding == TTextEncoding::Latin1 && !FitsLatin1)
         Format.Encoding = TTextEncoding::Utf8;
+    Format.MixedLineBreaks = false;
     FUZZ_CHECK(Encoded.Format == Format);
     if (Format.Encoding == TTextEncoding::Latin1) {
         std::string Narrow;
@@ -157,6 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     TTextFormat Format;
     Format.Encoding = static_cast<TTextEncoding>(Input.ConsumeIntegralInRange(0, 4));
     Format.LineBreak = static_cast<TLineBreak>(Input.ConsumeIntegralInRange(0, 2));
+    // A format read from mixed breaks writes the same bytes, noted as one kind.
+    Format.MixedLineBreaks = Input.ConsumeBool();
     CheckTextEncoding(UnitsOfBytes(Input.ConsumeRemainingBytesAsString()), Format);
     return 0;
 }

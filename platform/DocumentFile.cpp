@@ -141,6 +141,7 @@ std::u16string TDocumentFile::Load(const std::string& Path) {
     TDecodedText Decoded = DecodeText(Bytes);
     RefuseCharactersTheEditorCannotKeep(Path, Decoded.Text);
     CurrentFormat = Decoded.Format;
+    MixedLineBreaksUntold = Decoded.Format.MixedLineBreaks;
     return std::move(Decoded.Text);
 }
 

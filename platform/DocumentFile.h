@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "TextFormat.h"
 
@@ -32,10 +33,18 @@ class TDocumentFile {
     // followed and kept.
     TSaveOutcome Save(const std::string& Path, std::u16string_view Text);
 
+    // True once after a file with mixed line breaks was read: the caller
+    // says, before the first save, that they will be written as one kind.
+    bool TakeMixedLineBreaksNotice() { return std::exchange(MixedLineBreaksUntold, false); }
+
     // A new document: UTF-8, LF breaks.
-    void Reset() { CurrentFormat = {}; }
+    void Reset() {
+        CurrentFormat = {};
+        MixedLineBreaksUntold = false;
+    }
     const TTextFormat& Format() const { return CurrentFormat; }
 
   private:
     TTextFormat CurrentFormat;
+    bool MixedLineBreaksUntold = false;
 };

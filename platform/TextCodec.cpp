@@ -113,16 +113,20 @@ class TBreakNormaliser {
         PendingCr = false;
         return FirstBreak.value_or(TLineBreak::Lf);
     }
+    // Whether a break of another kind than the first came.
+    bool Mixed() const { return AnotherBreak; }
 
   private:
     void PutBreak(TLineBreak Kind) {
         Text += u"\r\n";
         if (!FirstBreak) FirstBreak = Kind;
+        AnotherBreak = AnotherBreak || Kind != *FirstBreak;
     }
 
     std::u16string& Text;
     bool PendingCr = false;
     std::optional<TLineBreak> FirstBreak;
+    bool AnotherBreak = false;
 };
 
 std::string_view BreakBytes(TLineBreak Kind) {
@@ -255,6 +259,7 @@ TDecodedText DecodeText(std::string_view Bytes) {
             break;
     }
     Result.Format.LineBreak = Out.Finish();
+    Result.Format.MixedLineBreaks = Out.Mixed();
     return Result;
 }
 
@@ -282,6 +287,7 @@ std::uint64_t DecodedLength(std::string_view Bytes) {
 
 TEncodedText EncodeText(std::u16string_view Text, const TTextFormat& Format) {
     TEncodedText Result{{}, Format};
+    Result.Format.MixedLineBreaks = false;
     if (Format.Encoding == TTextEncoding::Latin1 && !FitsLatin1(Text))
         Result.Format.Encoding = TTextEncoding::Utf8;
     const bool Latin1 = Result.Format.Encoding == TTextEncoding::Latin1;

@@ -19,7 +19,8 @@ struct TDecodedText {
 struct TEncodedText {
     std::string Bytes;
     // The format written: a Latin-1 text holding a character above U+00FF is
-    // written as UTF-8 instead, so that nothing the user typed is lost.
+    // written as UTF-8 instead, so that nothing the user typed is lost; the
+    // line breaks written are all of one kind.
     TTextFormat Format;
 };
 
@@ -37,7 +38,7 @@ TUtf16Fault FindUtf16Fault(std::string_view MarkedBytes);
 // valid UTF-8 (a leading BOM is dropped from the text and remembered in
 // either case), otherwise Latin-1. A lone CR, a lone LF and CR LF all become
 // CR LF; the first of them decides the line-break convention (LF when there
-// is none). Total: every input decodes.
+// is none), and another kind among them is noted. Total: every input decodes.
 TDecodedText DecodeText(std::string_view Bytes);
 
 // The number of positions DecodeText(Bytes).Text would have, without building it.

@@ -17,9 +17,25 @@ enum class TLineBreak {
     Cr,  // kept for files whose first break is a lone CR, so they come back unchanged
 };
 
+// The convention as users know it: "LF", "CR LF", "CR".
+constexpr const char* LineBreakName(TLineBreak Kind) {
+    switch (Kind) {
+        case TLineBreak::CrLf:
+            return "CR LF";
+        case TLineBreak::Cr:
+            return "CR";
+        case TLineBreak::Lf:
+            break;
+    }
+    return "LF";
+}
+
 struct TTextFormat {
     TTextEncoding Encoding = TTextEncoding::Utf8;
     TLineBreak LineBreak = TLineBreak::Lf;
+    // The bytes read had line breaks of more than one kind. The text keeps no
+    // kind per line, so saving writes them all as LineBreak.
+    bool MixedLineBreaks = false;
 
     friend bool operator==(const TTextFormat&, const TTextFormat&) = default;
 };

@@ -81,6 +81,17 @@ TEST_F(DocumentFile, LoadGivesTextWithCrLfBreaks) {
     EXPECT_EQ(Document.Format().LineBreak, TLineBreak::Lf);
 }
 
+TEST_F(DocumentFile, MixedLineBreaksAreRememberedUntilASaveWritesThemAsOne) {
+    const std::string Path = WriteFile("mixed.js", "a\r\nb\nc\rd");
+    const std::u16string Text = Document.Load(Path);
+    EXPECT_EQ(Document.Format(), (TTextFormat{TTextEncoding::Utf8, TLineBreak::CrLf, true}));
+    EXPECT_NE(ErrorOf([&] { Document.Save(PathOf("no/folder.js"), Text); }), "");
+    EXPECT_TRUE(Document.Format().MixedLineBreaks) << "a failed save writes nothing";
+    Document.Save(Path, Text);
+    EXPECT_EQ(ReadFile(Path), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(Document.Format(), (TTextFormat{TTextEncoding::Utf8, TLineBreak::CrLf, false}));
+}
+
 TEST_F(DocumentFile, RefusalsLeaveTheRememberedFormatAlone) {
     Document.Load(WriteFile("crlf.js", "\xFF\r\n"));
     const TTextFormat Before = Document.Format();

@@ -35,6 +35,7 @@ TEST_P(RoundTrip, DecodesAndEncodesBackToTheSameBytes) {
     EXPECT_EQ(Decoded.Text, Case.Text);
     EXPECT_EQ(Decoded.Format.Encoding, Case.Encoding);
     EXPECT_EQ(Decoded.Format.LineBreak, Case.LineBreak);
+    EXPECT_FALSE(Decoded.Format.MixedLineBreaks);
     EXPECT_EQ(DecodedLength(Case.Bytes), Decoded.Text.size());
     const TEncodedText Encoded = EncodeText(Decoded.Text, Decoded.Format);
     EXPECT_EQ(Encoded.Bytes, Case.Bytes);
@@ -87,18 +88,24 @@ void PrintTo(const TMixedCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class MixedBreaks : public testing::TestWithParam<TMixedCase> {};
 
-TEST_P(MixedBreaks, FollowTheFirstBreakOnSaving) {
+TEST_P(MixedBreaks, AreNotedAndFollowTheFirstBreakOnSaving) {
     const TDecodedText Decoded = DecodeText(GetParam().Bytes);
     EXPECT_EQ(Decoded.Text, u"a\r\nb\r\nc\r\nd");
     EXPECT_EQ(Decoded.Format.LineBreak, GetParam().LineBreak);
-    EXPECT_EQ(EncodeText(Decoded.Text, Decoded.Format).Bytes, GetParam().Saved);
+    EXPECT_TRUE(Decoded.Format.MixedLineBreaks);
+    const TEncodedText Encoded = EncodeText(Decoded.Text, Decoded.Format);
+    EXPECT_EQ(Encoded.Bytes, GetParam().Saved);
+    EXPECT_FALSE(Encoded.Format.MixedLineBreaks) << "written with one kind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MixedBreaks,
     testing::Values(TMixedCase{"CrLfFirst", "a\r\nb\nc\rd", CrLf, "a\r\nb\r\nc\r\nd"},
                     TMixedCase{"LfFirst", "a\nb\r\nc\rd", Lf, "a\nb\nc\nd"},
-                    TMixedCase{"CrFirst", "a\rb\nc\r\nd", Cr, "a\rb\rc\rd"}),
+                    TMixedCase{"CrFirst", "a\rb\nc\r\nd", Cr, "a\rb\rc\rd"},
+                    // A CR before a CR LF is a break of its own.
+                    TMixedCase{"CrThenCrLf", "a\rb\r\nc\r\nd", Cr, "a\rb\rc\rd"},
+                    TMixedCase{"Utf16", Utf16(u"a\nb\r\nc\nd"), Lf, Utf16(u"a\nb\nc\nd")}),
     [](const testing::TestParamInfo<TMixedCase>& Info) { return Info.param.Name; });
 
 TEST(EncodeText, NewDocumentWritesUtf8WithLf) {
@@ -139,7 +146,10 @@ TEST(Utf16Fault, NamesWhyMarkedBytesAreNotUtf16) {
     EXPECT_EQ(FindUtf16Fault(Utf16(u"ab") + "c"), TUtf16Fault::OddLength);
     EXPECT_EQ(FindUtf16Fault(Utf16(u"a\xDC00")), TUtf16Fault::LoneSurrogate);
     EXPECT_EQ(FindUtf16Fault(Utf16(u"a\xD800", true)), TUtf16Fault::LoneSurrogate);
-    EXPECT_EQ(FindUtf16Fault(Utf16(u"\xD800" u"a", true)), TUtf16Fault::LoneSurrogate);
+    EXPECT_EQ(FindUtf16Fault(Utf16(u"\xD800"
+                                   u"a",
+                                   true)),
+              TUtf16Fault::LoneSurrogate);
 }
 
 TEST(DecodedLength, CountsBreaksAsTwoAndAstralCharactersAsTwoUnits) {
