@@ -4,14 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
+#include "AtomicSave.h"
+#include "FileDescriptor.h"
 #include "FileError.h"
 #include "TextCapacity.h"
 #include "TextCodec.h"
@@ -19,23 +17,6 @@
 namespace {
 
 constexpr const char* ZeroByteReason = "it holds a zero byte, which the editor cannot keep";
-constexpr const char* NotRegularReason = "it is not a regular file";
-
-std::string SystemReason(int Errno) { return std::generic_category().message(Errno); }
-
-class TFileDescriptor {
-  public:
-    explicit TFileDescriptor(int Fd) : Fd(Fd) {}
-    ~TFileDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return Fd; }
-
-  private:
-    int Fd;
-};
 
 // Reads in chunks so that a zero byte or a file grown past what fits stops
 // the read at once.
@@ -47,8 +28,7 @@ std::string ReadDocumentBytes(const std::string& Path) {
     struct stat Status {};
     if (::fstat(File.Get(), &Status) != 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (S_ISDIR(Status.st_mode)) throw EFileError::CannotOpen(Path, SystemReason(EISDIR));
-    // A pipe or a device may never end, or give other bytes at every read.
-    if (!S_ISREG(Status.st_mode)) throw EFileError::CannotOpen(Path, NotRegularReason);
+    if (!S_ISREG(Status.st_mode)) throw EFileError::CannotOpen(Path, NotRegularFileReason);
     if (::fcntl(File.Get(), F_SETFL, 0) != 0)
         throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
@@ -101,37 +81,6 @@ void RefuseCharactersTheEditorCannotKeep(const std::string& Path, std::u16string
         Path, "it holds the character " + std::string(Name) + ", which the editor cannot keep");
 }
 
-std::string QtReason(const QSaveFile& File) {
-    // Qt says "Unknown error" when it has no reason; then there is none to add.
-    return File.error() == QFileDevice::NoError ? std::string{} : File.errorString().toStdString();
-}
-
-void WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
-    const QString Name = QString::fromUtf8(Path.data(), static_cast<qsizetype>(Path.size()));
-    // The system's own words for what QSaveFile would word its own way.
-    const QFileInfo Target(Name);
-    if (Target.isDir()) throw EFileError::CannotCreate(Path, SystemReason(EISDIR));
-    // access() names the reason: no permission, or a read-only file system.
-    if (Target.exists() && ::access(Path.c_str(), W_OK) != 0)
-        throw EFileError::CannotCreate(Path, SystemReason(errno));
-    QSaveFile File(Name);
-    // Unbuffered: a short write shows at the write itself. Through the buffer,
-    // a write cut short by the file-size limit still committed a truncated file.
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFileError::CannotCreate(Path, QtReason(File));
-    for (std::size_t Done = 0; Done < Bytes.size();) {
-        const std::size_t Step = std::min<std::size_t>(Bytes.size() - Done, 1 << 30);
-        const qint64 Written = File.write(Bytes.data() + Done, static_cast<qint64>(Step));
-        if (Written <= 0) {
-            const std::string Reason = QtReason(File);
-            File.cancelWriting();
-            throw EFileError::CannotCreate(Path, Reason);
-        }
-        Done += static_cast<std::size_t>(Written);
-    }
-    if (!File.commit()) throw EFileError::CannotCreate(Path, QtReason(File));
-}
-
 }  // namespace
 
 std::u16string TDocumentFile::Load(const std::string& Path) {
@@ -147,7 +96,7 @@ std::u16string TDocumentFile::Load(const std::string& Path) {
 
 TSaveOutcome TDocumentFile::Save(const std::string& Path, std::u16string_view Text) {
     const TEncodedText Encoded = EncodeText(Text, CurrentFormat);
-    WriteFileAtomically(Path, Encoded.Bytes);
+    WriteFileAtomically(Path, Encoded.Bytes, Sync);
     const bool Switched = Encoded.Format.Encoding != CurrentFormat.Encoding;
     CurrentFormat = Encoded.Format;
     return Switched ? TSaveOutcome::SavedAsUtf8 : TSaveOutcome::Saved;
