@@ -29,7 +29,8 @@ std::string ReadDocumentBytes(const std::string& Path) {
     if (::fstat(File.Get(), &Status) != 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (S_ISDIR(Status.st_mode)) throw EFileError::CannotOpen(Path, SystemReason(EISDIR));
     if (!S_ISREG(Status.st_mode)) throw EFileError::CannotOpen(Path, NotRegularFileReason);
-    if (::fcntl(File.Get(), F_SETFL, 0) != 0)
+    const int Flags = ::fcntl(File.Get(), F_GETFL);
+    if (Flags < 0 || ::fcntl(File.Get(), F_SETFL, Flags & ~O_NONBLOCK) != 0)
         throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
         throw EFileError::ExceedsCapacity();
