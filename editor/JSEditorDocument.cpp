@@ -29,6 +29,10 @@ std::string SavedAsUtf8Message(const std::string& Path) {
            "(Latin-1) cannot keep.";
 }
 
+std::string MixedLineBreaksMessage(const std::string& Path, TLineBreak SavedAs) {
+    return Path + " has mixed line breaks; they will be saved as " + LineBreakName(SavedAs) + ".";
+}
+
 }  // namespace
 
 void TJSEditor::CreateRecentMenuStore() {
@@ -108,6 +112,8 @@ bool TJSEditor::SaveDocumentAs() {
 void TJSEditor::WriteDocument() {
     // A failed save throws before anything here changes: the old file, the
     // modified flag and the list stay as they were.
+    if (DocumentFile.TakeMixedLineBreaksNotice())
+        Ui.ShowInfo(MixedLineBreaksMessage(FileName, DocumentFile.Format().LineBreak));
     const TSaveOutcome Outcome = [this] {
         const TBusyCursor Busy;
         return DocumentFile.Save(FileName, ColorMemo->GetTextStr());

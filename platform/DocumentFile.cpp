@@ -4,14 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
+#include "AtomicSave.h"
+#include "FileDescriptor.h"
 #include "FileError.h"
 #include "TextCapacity.h"
 #include "TextCodec.h"
@@ -20,53 +18,63 @@ namespace {
 
 constexpr const char* ZeroByteReason = "it holds a zero byte, which the editor cannot keep";
 
-std::string SystemReason(int Errno) { return std::generic_category().message(Errno); }
-
-class TFileDescriptor {
-  public:
-    explicit TFileDescriptor(int Fd) : Fd(Fd) {}
-    ~TFileDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return Fd; }
-
-  private:
-    int Fd;
-};
-
-// Reads in chunks so that a zero byte or an impossible size stops the read
-// at once, whatever kind of file it is.
+// Reads in chunks so that a zero byte or a file grown past what fits stops
+// the read at once.
 std::string ReadDocumentBytes(const std::string& Path) {
-    const TFileDescriptor File(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking: opening a named pipe would otherwise wait for a writer,
+    // and the window with it.
+    const TFileDescriptor File(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (File.Get() < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
     struct stat Status {};
     if (::fstat(File.Get(), &Status) != 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (S_ISDIR(Status.st_mode)) throw EFileError::CannotOpen(Path, SystemReason(EISDIR));
+    if (!S_ISREG(Status.st_mode)) throw EFileError::CannotOpen(Path, NotRegularFileReason);
+    const int Flags = ::fcntl(File.Get(), F_GETFL);
+    if (Flags < 0 || ::fcntl(File.Get(), F_SETFL, Flags & ~O_NONBLOCK) != 0)
+        throw EFileError::CannotOpen(Path, SystemReason(errno));
+    if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
+        throw EFileError::ExceedsCapacity();
     std::string Bytes;
-    if (S_ISREG(Status.st_mode)) {
-        if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
-            throw EFileError::ExceedsCapacity();
-        Bytes.reserve(static_cast<std::size_t>(Status.st_size));
-    }
+    Bytes.reserve(static_cast<std::size_t>(Status.st_size));
     char Chunk[64 * 1024];
+    // UTF-16 is full of zero bytes; its own checks come once it is read.
+    bool MarkedUtf16 = false;
     for (;;) {
         const ssize_t Count = ::read(File.Get(), Chunk, sizeof Chunk);
         if (Count < 0 && errno == EINTR) continue;
         if (Count < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
         if (Count == 0) return Bytes;
-        if (std::memchr(Chunk, 0, static_cast<std::size_t>(Count)))
+        if (Bytes.empty()) MarkedUtf16 = HasUtf16Bom({Chunk, static_cast<std::size_t>(Count)});
+        if (!MarkedUtf16 && std::memchr(Chunk, 0, static_cast<std::size_t>(Count)))
             throw EFileError::CannotOpen(Path, ZeroByteReason);
         Bytes.append(Chunk, static_cast<std::size_t>(Count));
         if (Bytes.size() > MaxFittingFileBytes) throw EFileError::ExceedsCapacity();
     }
 }
 
-// The text area takes these for line breaks of its own: the file would be
-// saved with a line break in their place, though nobody edited there.
-void RefuseCharactersTheTextAreaBreaks(const std::string& Path, std::u16string_view Text) {
-    const std::size_t At = Text.find_first_of(u"\u2029\uFDD0\uFDD1");
+// Bytes marked as UTF-16 that are no UTF-16 read as Latin-1, which keeps
+// every byte, but not a zero byte: then the reason is the broken UTF-16.
+void RefuseBrokenUtf16(const std::string& Path, std::string_view Bytes) {
+    if (!HasUtf16Bom(Bytes) || Bytes.find('\0') == std::string_view::npos) return;
+    switch (FindUtf16Fault(Bytes)) {
+        case TUtf16Fault::None:
+            return;
+        case TUtf16Fault::OddLength:
+            throw EFileError::CannotOpen(Path,
+                                         "it is marked as UTF-16 but ends in half a character");
+        case TUtf16Fault::LoneSurrogate:
+            throw EFileError::CannotOpen(Path,
+                                         "it is marked as UTF-16 but holds half of a surrogate "
+                                         "pair, which the editor cannot keep");
+    }
+}
+
+// The text area takes U+2029, U+FDD0 and U+FDD1 for line breaks of its own:
+// the file would be saved with a line break in their place, though nobody
+// edited there. U+0000 (from UTF-16) would cut the text short.
+void RefuseCharactersTheEditorCannotKeep(const std::string& Path, std::u16string_view Text) {
+    constexpr std::u16string_view Refused(u"\0\u2029\uFDD0\uFDD1", 4);
+    const std::size_t At = Text.find_first_of(Refused);
     if (At == std::u16string_view::npos) return;
     char Name[8];
     std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Text[At]));
@@ -74,51 +82,22 @@ void RefuseCharactersTheTextAreaBreaks(const std::string& Path, std::u16string_v
         Path, "it holds the character " + std::string(Name) + ", which the editor cannot keep");
 }
 
-std::string QtReason(const QSaveFile& File) {
-    // Qt says "Unknown error" when it has no reason; then there is none to add.
-    return File.error() == QFileDevice::NoError ? std::string{} : File.errorString().toStdString();
-}
-
-void WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
-    const QString Name = QString::fromUtf8(Path.data(), static_cast<qsizetype>(Path.size()));
-    // The system's own words for what QSaveFile would word its own way.
-    const QFileInfo Target(Name);
-    if (Target.isDir()) throw EFileError::CannotCreate(Path, SystemReason(EISDIR));
-    // access() names the reason: no permission, or a read-only file system.
-    if (Target.exists() && ::access(Path.c_str(), W_OK) != 0)
-        throw EFileError::CannotCreate(Path, SystemReason(errno));
-    QSaveFile File(Name);
-    // Unbuffered: a short write shows at the write itself. Through the buffer,
-    // a write cut short by the file-size limit still committed a truncated file.
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFileError::CannotCreate(Path, QtReason(File));
-    for (std::size_t Done = 0; Done < Bytes.size();) {
-        const std::size_t Step = std::min<std::size_t>(Bytes.size() - Done, 1 << 30);
-        const qint64 Written = File.write(Bytes.data() + Done, static_cast<qint64>(Step));
-        if (Written <= 0) {
-            const std::string Reason = QtReason(File);
-            File.cancelWriting();
-            throw EFileError::CannotCreate(Path, Reason);
-        }
-        Done += static_cast<std::size_t>(Written);
-    }
-    if (!File.commit()) throw EFileError::CannotCreate(Path, QtReason(File));
-}
-
 }  // namespace
 
 std::u16string TDocumentFile::Load(const std::string& Path) {
     const std::string Bytes = ReadDocumentBytes(Path);
+    RefuseBrokenUtf16(Path, Bytes);
     if (!FitsMemoCapacity(DecodedLength(Bytes))) throw EFileError::ExceedsCapacity();
     TDecodedText Decoded = DecodeText(Bytes);
-    RefuseCharactersTheTextAreaBreaks(Path, Decoded.Text);
+    RefuseCharactersTheEditorCannotKeep(Path, Decoded.Text);
     CurrentFormat = Decoded.Format;
+    MixedLineBreaksUntold = Decoded.Format.MixedLineBreaks;
     return std::move(Decoded.Text);
 }
 
 TSaveOutcome TDocumentFile::Save(const std::string& Path, std::u16string_view Text) {
     const TEncodedText Encoded = EncodeText(Text, CurrentFormat);
-    WriteFileAtomically(Path, Encoded.Bytes);
+    WriteFileAtomically(Path, Encoded.Bytes, Sync);
     const bool Switched = Encoded.Format.Encoding != CurrentFormat.Encoding;
     CurrentFormat = Encoded.Format;
     return Switched ? TSaveOutcome::SavedAsUtf8 : TSaveOutcome::Saved;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "AtomicSave.h"
 #include "TextFormat.h"
 
 enum class TSaveOutcome {
@@ -15,25 +19,41 @@ enum class TSaveOutcome {
 // The file behind the document: reads it into text and writes text back in
 // the encoding and line-break convention it was read with. Paths are UTF-8.
 // A failure throws EFileError and changes nothing, neither the remembered
-// format nor the file on disk.
+// format nor the file on disk (but for a folder that fails to sync after the
+// rename: see WriteFileAtomically).
 class TDocumentFile {
   public:
+    // Sync makes a saved file and its folder durable (fsync).
+    explicit TDocumentFile(TFileSync Sync = ::fsync) : Sync(std::move(Sync)) {}
+
     // The whole file as text with CR LF breaks. Refused: a file that cannot be
-    // read or is a folder ("Cannot open file %s: reason"), one holding a zero
-    // byte (the text would lose what follows it), one too large for text
+    // read, a folder, a pipe or a device ("Cannot open file %s: reason"; not
+    // a byte is read from them), one holding a zero byte or, in UTF-16, a
+    // zero character (the text would lose what follows it), one marked as
+    // UTF-16 that is no UTF-16 and holds a zero byte, one too large for text
     // positions ("Text exceeds memo capacity").
     std::u16string Load(const std::string& Path);
 
     // Writes Text to Path through a new file renamed over the old one only
-    // once every byte is on disk ("Cannot create file %s: reason" otherwise);
-    // the permission bits of a replaced file are kept, a symbolic link is
-    // followed and kept.
+    // once every byte is on disk, then syncs the folder ("Cannot create file
+    // %s: reason" otherwise); the permission bits, owner and group of a
+    // replaced file are kept where allowed, a symbolic link is followed and
+    // kept, a hard link is broken (see WriteFileAtomically).
     TSaveOutcome Save(const std::string& Path, std::u16string_view Text);
 
+    // True once after a file with mixed line breaks was read: the caller
+    // says, before the first save, that they will be written as one kind.
+    bool TakeMixedLineBreaksNotice() { return std::exchange(MixedLineBreaksUntold, false); }
+
     // A new document: UTF-8, LF breaks.
-    void Reset() { CurrentFormat = {}; }
+    void Reset() {
+        CurrentFormat = {};
+        MixedLineBreaksUntold = false;
+    }
     const TTextFormat& Format() const { return CurrentFormat; }
 
   private:
+    TFileSync Sync;
     TTextFormat CurrentFormat;
+    bool MixedLineBreaksUntold = false;
 };

@@ -2,6 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
+
+// The system's own words for an errno value, as the reason of an EFileError.
+inline std::string SystemReason(int Errno) { return std::generic_category().message(Errno); }
+
+// Pipes and devices are neither read nor replaced: they may never end, or
+// give other bytes at every read.
+inline constexpr const char* NotRegularFileReason = "it is not a regular file";
 
 // A file that could not be read or written, with the message the user sees.
 class EFileError : public std::runtime_error {

@@ -55,6 +55,30 @@ TCodePoint NextUtf8(std::string_view Bytes, std::size_t I) {
 
 bool HasBom(std::string_view Bytes) { return Bytes.substr(0, Bom.size()) == Bom; }
 
+constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+constexpr std::string_view Utf16BeBom = "\xFE\xFF";
+
+bool IsUtf16(TTextEncoding Encoding) {
+    return Encoding == TTextEncoding::Utf16Le || Encoding == TTextEncoding::Utf16Be;
+}
+
+// The UTF-16 code units of marked bytes of even length, after the mark.
+class TUtf16Units {
+  public:
+    explicit TUtf16Units(std::string_view Marked)
+        : Bytes(Marked.substr(Utf16LeBom.size())), BigEndian(Marked.starts_with(Utf16BeBom)) {}
+
+    std::size_t Size() const { return Bytes.size() / 2; }
+    char16_t operator[](std::size_t I) const {
+        const char16_t First = Byte(Bytes, 2 * I), Second = Byte(Bytes, 2 * I + 1);
+        return BigEndian ? char16_t(First << 8 | Second) : char16_t(Second << 8 | First);
+    }
+
+  private:
+    std::string_view Bytes;
+    bool BigEndian;
+};
+
 // Appends characters to a text, turning CR LF, lone CR and lone LF into CR LF
 // and noting which of them came first.
 class TBreakNormaliser {
@@ -89,16 +113,20 @@ class TBreakNormaliser {
         PendingCr = false;
         return FirstBreak.value_or(TLineBreak::Lf);
     }
+    // Whether a break of another kind than the first came.
+    bool Mixed() const { return AnotherBreak; }
 
   private:
     void PutBreak(TLineBreak Kind) {
         Text += u"\r\n";
         if (!FirstBreak) FirstBreak = Kind;
+        AnotherBreak = AnotherBreak || Kind != *FirstBreak;
     }
 
     std::u16string& Text;
     bool PendingCr = false;
     std::optional<TLineBreak> FirstBreak;
+    bool AnotherBreak = false;
 };
 
 std::string_view BreakBytes(TLineBreak Kind) {
@@ -143,6 +171,33 @@ TCodePoint NextUtf16(std::u16string_view Text, std::size_t I) {
     return {U, 1};
 }
 
+std::uint64_t DecodedUtf16Length(const TUtf16Units& Units) {
+    std::uint64_t Length = 0;
+    for (std::size_t I = 0; I < Units.Size(); ++I) {
+        const char16_t U = Units[I];
+        if (U == Cr && I + 1 < Units.Size() && Units[I + 1] == Lf) {
+            Length += 2;
+            ++I;
+        } else {
+            Length += (U == Cr || U == Lf) ? 2 : 1;
+        }
+    }
+    return Length;
+}
+
+void PutUtf16(std::string& Bytes, char16_t Unit, bool BigEndian) {
+    const char High = static_cast<char>(Unit >> 8), Low = static_cast<char>(Unit & 0xFF);
+    Bytes += BigEndian ? High : Low;
+    Bytes += BigEndian ? Low : High;
+}
+
+TTextEncoding EncodingOf(std::string_view Bytes) {
+    if (HasUtf16Bom(Bytes) && FindUtf16Fault(Bytes) == TUtf16Fault::None)
+        return Bytes.starts_with(Utf16BeBom) ? TTextEncoding::Utf16Be : TTextEncoding::Utf16Le;
+    if (IsValidUtf8(Bytes)) return HasBom(Bytes) ? TTextEncoding::Utf8Bom : TTextEncoding::Utf8;
+    return TTextEncoding::Latin1;
+}
+
 bool FitsLatin1(std::u16string_view Text) {
     for (const char16_t U : Text)
         if (U > 0xFF) return false;
@@ -160,32 +215,59 @@ bool IsValidUtf8(std::string_view Bytes) {
     return true;
 }
 
+bool HasUtf16Bom(std::string_view Bytes) {
+    return Bytes.starts_with(Utf16LeBom) || Bytes.starts_with(Utf16BeBom);
+}
+
+TUtf16Fault FindUtf16Fault(std::string_view MarkedBytes) {
+    if (MarkedBytes.size() % 2 != 0) return TUtf16Fault::OddLength;
+    const TUtf16Units Units(MarkedBytes);
+    for (std::size_t I = 0; I < Units.Size(); ++I) {
+        if (IsHighSurrogate(Units[I]) && I + 1 < Units.Size() && IsLowSurrogate(Units[I + 1]))
+            ++I;
+        else if (IsHighSurrogate(Units[I]) || IsLowSurrogate(Units[I]))
+            return TUtf16Fault::LoneSurrogate;
+    }
+    return TUtf16Fault::None;
+}
+
 TDecodedText DecodeText(std::string_view Bytes) {
     TDecodedText Result;
+    Result.Format.Encoding = EncodingOf(Bytes);
     Result.Text.reserve(Bytes.size());
     TBreakNormaliser Out(Result.Text);
-    if (IsValidUtf8(Bytes)) {
-        Result.Format.Encoding = TTextEncoding::Utf8;
-        if (HasBom(Bytes)) {
-            Result.Format.Encoding = TTextEncoding::Utf8Bom;
+    switch (Result.Format.Encoding) {
+        case TTextEncoding::Utf16Le:
+        case TTextEncoding::Utf16Be: {
+            // Valid: every surrogate is half of a pair, which stays as it is.
+            const TUtf16Units Units(Bytes);
+            for (std::size_t I = 0; I < Units.Size(); ++I) Out.Put(Units[I]);
+            break;
+        }
+        case TTextEncoding::Utf8Bom:
             Bytes.remove_prefix(Bom.size());
-        }
-        for (std::size_t I = 0; I < Bytes.size();) {
-            const TCodePoint Next = NextUtf8(Bytes, I);
-            Out.Put(Next.Value);
-            I += Next.Length;
-        }
-    } else {
-        Result.Format.Encoding = TTextEncoding::Latin1;
-        for (std::size_t I = 0; I < Bytes.size(); ++I) Out.Put(Byte(Bytes, I));
+            [[fallthrough]];
+        case TTextEncoding::Utf8:
+            for (std::size_t I = 0; I < Bytes.size();) {
+                const TCodePoint Next = NextUtf8(Bytes, I);
+                Out.Put(Next.Value);
+                I += Next.Length;
+            }
+            break;
+        case TTextEncoding::Latin1:
+            for (std::size_t I = 0; I < Bytes.size(); ++I) Out.Put(Byte(Bytes, I));
+            break;
     }
     Result.Format.LineBreak = Out.Finish();
+    Result.Format.MixedLineBreaks = Out.Mixed();
     return Result;
 }
 
 std::uint64_t DecodedLength(std::string_view Bytes) {
-    const bool Utf8 = IsValidUtf8(Bytes);
-    if (Utf8 && HasBom(Bytes)) Bytes.remove_prefix(Bom.size());
+    const TTextEncoding Encoding = EncodingOf(Bytes);
+    if (IsUtf16(Encoding)) return DecodedUtf16Length(TUtf16Units(Bytes));
+    const bool Utf8 = Encoding != TTextEncoding::Latin1;
+    if (Encoding == TTextEncoding::Utf8Bom) Bytes.remove_prefix(Bom.size());
     std::uint64_t Length = 0;
     for (std::size_t I = 0; I < Bytes.size();) {
         const unsigned char B = Byte(Bytes, I);
@@ -205,18 +287,34 @@ std::uint64_t DecodedLength(std::string_view Bytes) {
 
 TEncodedText EncodeText(std::u16string_view Text, const TTextFormat& Format) {
     TEncodedText Result{{}, Format};
+    Result.Format.MixedLineBreaks = false;
     if (Format.Encoding == TTextEncoding::Latin1 && !FitsLatin1(Text))
         Result.Format.Encoding = TTextEncoding::Utf8;
     const bool Latin1 = Result.Format.Encoding == TTextEncoding::Latin1;
+    const bool Utf16 = IsUtf16(Result.Format.Encoding);
+    const bool BigEndian = Result.Format.Encoding == TTextEncoding::Utf16Be;
     const std::string_view Break = BreakBytes(Format.LineBreak);
     std::string& Bytes = Result.Bytes;
-    Bytes.reserve(Text.size() + Bom.size());
+    Bytes.reserve((Utf16 ? 2 : 1) * Text.size() + Bom.size());
     if (Result.Format.Encoding == TTextEncoding::Utf8Bom) Bytes += Bom;
+    if (Utf16) Bytes += BigEndian ? Utf16BeBom : Utf16LeBom;
     for (std::size_t I = 0; I < Text.size();) {
         const char16_t U = Text[I];
         if (U == Cr || U == Lf) {
-            Bytes += Break;
+            if (Utf16)
+                for (const char B : Break) PutUtf16(Bytes, static_cast<char16_t>(B), BigEndian);
+            else
+                Bytes += Break;
             I += (U == Cr && I + 1 < Text.size() && Text[I + 1] == Lf) ? 2 : 1;
+        } else if (Utf16) {
+            const TCodePoint Next = NextUtf16(Text, I);
+            if (Next.Length == 2) {
+                PutUtf16(Bytes, Text[I], BigEndian);
+                PutUtf16(Bytes, Text[I + 1], BigEndian);
+            } else {
+                PutUtf16(Bytes, static_cast<char16_t>(Next.Value), BigEndian);
+            }
+            I += Next.Length;
         } else if (Latin1) {
             Bytes += static_cast<char>(U);
             ++I;

@@ -7,6 +7,8 @@ enum class TTextEncoding {
     Utf8,     // valid UTF-8 without a byte-order mark
     Utf8Bom,  // valid UTF-8 behind the mark EF BB BF, which saving writes back
     Latin1,   // anything else: every byte is one character (U+0000..U+00FF) and back
+    Utf16Le,  // valid UTF-16 behind the mark FF FE, which saving writes back
+    Utf16Be,  // valid UTF-16 behind the mark FE FF, which saving writes back
 };
 
 enum class TLineBreak {
@@ -15,9 +17,25 @@ enum class TLineBreak {
     Cr,  // kept for files whose first break is a lone CR, so they come back unchanged
 };
 
+// The convention as users know it: "LF", "CR LF", "CR".
+constexpr const char* LineBreakName(TLineBreak Kind) {
+    switch (Kind) {
+        case TLineBreak::CrLf:
+            return "CR LF";
+        case TLineBreak::Cr:
+            return "CR";
+        case TLineBreak::Lf:
+            break;
+    }
+    return "LF";
+}
+
 struct TTextFormat {
     TTextEncoding Encoding = TTextEncoding::Utf8;
     TLineBreak LineBreak = TLineBreak::Lf;
+    // The bytes read had line breaks of more than one kind. The text keeps no
+    // kind per line, so saving writes them all as LineBreak.
+    bool MixedLineBreaks = false;
 
     friend bool operator==(const TTextFormat&, const TTextFormat&) = default;
 };

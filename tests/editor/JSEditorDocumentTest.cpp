@@ -410,6 +410,44 @@ TEST_F(JSEditorDocumentTest, Latin1FileGainingACharacterItCannotHoldIsSavedAsUtf
     EXPECT_EQ(Ui.Infos().size(), 1u) << "said once, when it happened";
 }
 
+TEST_F(JSEditorDocumentTest, MixedLineBreaksAreToldOnceBeforeTheyAreSavedAsOne) {
+    const struct {
+        const char* Bytes;
+        const char* Name;
+        const char* Saved;
+    } Cases[] = {{"a\nb\r\nc\rd", "LF", "a\nb\nc\nd"},
+                 {"a\r\nb\rc", "CR LF", "a\r\nb\r\nc"},
+                 {"a\rb\nc", "CR", "a\rb\rc"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::size_t Told = Ui.Infos().size();
+        const std::string Doc = OpenNew("mixed.js", Case.Bytes);
+        Press("SaveBtn");
+        EXPECT_EQ(ReadFile(Doc), Case.Saved);
+        ASSERT_EQ(Ui.Infos().size(), Told + 1);
+        EXPECT_EQ(Ui.Infos().back(),
+                  Doc + " has mixed line breaks; they will be saved as " + Case.Name + ".");
+        Type(u"x");
+        Press("SaveBtn");
+        EXPECT_EQ(Ui.Infos().size(), Told + 1) << "said once";
+    }
+    // Not again after a save that failed.
+    std::size_t Told = Ui.Infos().size();
+    OpenNew("again.js", "a\nb\r\n");
+    fs::create_directory(PathOf("folder.js"));
+    Ui.AnswerSave(PathOf("folder.js"));
+    Press("SaveAsBtn");
+    Ui.AnswerSave(PathOf("saved.js"));
+    Press("SaveAsBtn");
+    EXPECT_EQ(ReadFile(PathOf("saved.js")), "a\nb\n");
+    EXPECT_EQ(Ui.Infos().size(), Told + 1);
+    EXPECT_EQ(Ui.Errors().size(), 1u);
+    Told = Ui.Infos().size();
+    OpenNew("even.js", "a\r\nb\r\n");
+    Press("SaveBtn");
+    EXPECT_EQ(Ui.Infos().size(), Told);
+}
+
 struct TOpenErrorCase {
     const char* Name;
     std::function<std::string(JSEditorDocumentTest&)> Make;  // gives the path
