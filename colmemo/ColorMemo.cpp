@@ -101,7 +101,6 @@ TPaintContext TColorMemo::PaintContext() const {
     Context.Enabled = isEnabled();
     Context.Visible = isVisible();
     Context.HasParent = parentWidget() != nullptr;
-    Context.WantTabs = !tabChangesFocus();
     return Context;
 }
 
