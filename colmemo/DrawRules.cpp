@@ -3,9 +3,9 @@
 void TDrawRules::Assign(const TPersistent* Source) {
     const auto* Rules = dynamic_cast<const TDrawRules*>(Source);
     if (!Rules) AssignError(Source);
-    // Each rule's assignment leaves its table with the keys of the list it
-    // wrote last, whatever its kind: the next pass compiles them all again.
-    FNeedsCompile = true;
+    // The rules' own assignments mark the collection for compiling; a
+    // collection assigned to itself is marked all the same.
+    MarkForCompile();
     if (Rules == this) return;
     Clear();
     for (const auto& Rule : Rules->FItems) Add().Assign(Rule.get());

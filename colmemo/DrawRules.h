@@ -33,6 +33,8 @@ class TDrawRules : public TPersistent {
     void CompileRules();
 
     bool NeedsCompile() const { return FNeedsCompile; }
+    // The next CompileRules compiles every rule.
+    void MarkForCompile() { FNeedsCompile = true; }
     TOwnerMemo* OwnerMemo() const { return FOwnerMemo; }
 
   private:

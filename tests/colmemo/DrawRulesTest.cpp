@@ -84,6 +84,12 @@ TEST(DrawRules, AssignMarksTheRulesForCompiling) {
     Target.Assign(&Target);
     EXPECT_TRUE(Target.NeedsCompile());
     EXPECT_EQ(Target.Count(), 1);
+
+    // One rule of the collection assigned alone: the same.
+    Target.CompileRules();
+    ASSERT_FALSE(Target.NeedsCompile());
+    Target[0].Assign(&LineEnd);
+    EXPECT_TRUE(Target.NeedsCompile());
 }
 
 }  // namespace
