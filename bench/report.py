@@ -25,7 +25,7 @@ BASE_SIZE = "10KB"
 CASES = ["top", "middle", "end"]
 # What should cost the same whatever the document's size: these figures are
 # also set against the 10 KB document's.
-SIZE_FREE = {"Keystroke", "SelectAll", "Pass", "PassSelected", "PageScroll"}
+SIZE_FREE = {"Keystroke", "SelectAll", "Pass", "PassSelected", "PageScroll", "Blink"}
 
 # Concern: (heading, unit)
 CONCERNS = {
@@ -34,6 +34,7 @@ CONCERNS = {
     "Pass": ("One full pass (repaint of the whole view)", "ms"),
     "PassSelected": ("One full pass with everything selected", "ms"),
     "PageScroll": ("Scroll by a page to repaint", "ms"),
+    "Blink": ("Repaint of the caret's cell (a blink while idle)", "ms"),
     "Open": ("Opening a file to its first coloured paint", "ms"),
     "Procedures": ("Procedure-list refresh (text and declaration scan)", "ms"),
     "ProcedureList": ("Procedure list brought to a rescan's entries and painted", "ms"),

@@ -11,7 +11,10 @@ struct TCharCell {
     std::uint8_t IsKeyword = 0;
     std::uint8_t Covered = 0;
 
+    // Coverage counts too: a black key of priority 0 would otherwise merge
+    // with the uncovered text beside it and never be drawn.
     bool SameRun(const TCharCell& Other) const {
-        return Color == Other.Color && ZOrder == Other.ZOrder && IsKeyword == Other.IsKeyword;
+        return Color == Other.Color && ZOrder == Other.ZOrder && IsKeyword == Other.IsKeyword &&
+               Covered == Other.Covered;
     }
 };

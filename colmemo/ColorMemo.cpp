@@ -1,13 +1,14 @@
 #include "ColorMemo.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QtDebug>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -35,6 +36,9 @@ bool NoModifiers(Qt::KeyboardModifiers Shift) { return (Shift & ~Qt::KeypadModif
 
 TPointF ToPoint(const QPointF& P) { return {P.x(), P.y()}; }
 
+// How far the control's repaint of its own (hidden) caret reaches beside it.
+constexpr int BlinkSlack = 8;
+
 }  // namespace
 
 TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
@@ -43,6 +47,22 @@ TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
     // Hot spots follow the pointer without a button held.
     viewport()->setMouseTracking(true);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::RestartCaretBlink);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++FTextRevision; });
+}
+
+void TColorMemo::SetColorRules(const TPersistent* Rules) {
+    FPainter.SetColorRules(Rules);
+    DrawColors(false);
+}
+
+void TColorMemo::SetRedrawAlways(bool Value) {
+    FPainter.SetRedrawAlways(Value);
+    DrawColors(false);
+}
+
+void TColorMemo::SetHotSpot(const TPersistent* Source) {
+    FPainter.SetHotSpot(Source);
+    DrawColors(false);
 }
 
 void TColorMemo::Change() {
@@ -76,23 +96,71 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
 void TColorMemo::paintEvent(QPaintEvent* Event) {
     TMemo::paintEvent(Event);
     const TGeometryHold Hold(*this);
-    const bool CurrentLineOnly =
-        FPending == TPending::CurrentLine && CoversCaretLineOnly(Event->rect());
-    FPending = TPending::None;
-
     QPainter Painter(viewport());
     TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
-    try {
-        FPainter.DrawColors(CurrentLineOnly, *this, Canvas, PaintContext());
-    } catch (const std::exception& Error) {
-        // A drawing event failed; no error may leave a paint event.
-        if (FOnPaintError) {
-            FOnPaintError(Error.what());
-        } else {
-            qWarning("%s", Error.what());
-        }
-    }
+    const TPaintContext Context = PaintContext();
+    if (!RedrawLastPass(Event->rect(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
     DrawCaret(Painter);
+}
+
+// The caret's blink repaints a few pixels around the caret alone (the memo's
+// own caret and the control's hidden one); while nothing a pass reads has
+// changed, the last pass's runs are drawn there again.
+bool TColorMemo::RedrawLastPass(const QRect& Rect, TQtCanvas& Canvas,
+                                const TPaintContext& Context) {
+    const QRect AroundCaret = CaretRect().toAlignedRect().adjusted(-BlinkSlack, -2, BlinkSlack, 2);
+    if (FPending != TPending::None || !FRunsValid || !AroundCaret.contains(Rect) ||
+        !(ViewStamp() == FRunsStamp))
+        return false;
+    bool Redrawn = false;
+    if (!CallPaintEvent([&] { Redrawn = FPainter.RedrawColors(*this, Canvas, Context); }))
+        FRunsValid = false;
+    return Redrawn;
+}
+
+void TColorMemo::RunPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context) {
+    const bool CurrentLineOnly = FPending == TPending::CurrentLine && CoversCaretLineOnly(Rect);
+    FPending = TPending::None;
+    FRunsValid =
+        CallPaintEvent([&] { FPainter.DrawColors(CurrentLineOnly, *this, Canvas, Context); });
+    FRunsStamp = ViewStamp();
+    if (FRunsValid) FPaintFailing = false;
+}
+
+// No error may leave a paint event, nor may a message box open inside one:
+// the error is reported after the paint, once until a pass succeeds again
+// (every repaint would raise it anew).
+template <typename TBody>
+bool TColorMemo::CallPaintEvent(TBody&& Body) {
+    std::string Message;
+    try {
+        Body();
+        return true;
+    } catch (const std::exception& Error) {
+        Message = Error.what();
+    } catch (...) {
+        Message = "Unknown error in a drawing event";
+    }
+    if (!FPaintFailing)
+        QMetaObject::invokeMethod(
+            this, [this, Message] { ReportEventError(Message); }, Qt::QueuedConnection);
+    FPaintFailing = true;
+    return false;
+}
+
+TColorMemo::TViewStamp TColorMemo::ViewStamp() const {
+    const QTextCursor Cursor = textCursor();
+    return {FTextRevision,
+            Cursor.position(),
+            Cursor.anchor(),
+            horizontalScrollBar()->value(),
+            verticalScrollBar()->value(),
+            viewport()->size()};
+}
+
+void TColorMemo::changeEvent(QEvent* Event) {
+    TMemo::changeEvent(Event);
+    FRunsValid = false;  // font, palette, enabled state: the pass reads them
 }
 
 TPaintContext TColorMemo::PaintContext() const {
@@ -101,7 +169,6 @@ TPaintContext TColorMemo::PaintContext() const {
     Context.Enabled = isEnabled();
     Context.Visible = isVisible();
     Context.HasParent = parentWidget() != nullptr;
-    Context.WantTabs = !tabChangesFocus();
     return Context;
 }
 
@@ -205,39 +272,53 @@ void TColorMemo::keyReleaseEvent(QKeyEvent* Event) {
     const Qt::KeyboardModifiers Shift = Event->modifiers() & ~Qt::ShiftModifier;
     if (Event->key() == Qt::Key_Shift && NoModifiers(Shift)) DrawColors(false);
     int Key = Event->key();
-    if (FOnKeyUp) FOnKeyUp(Key, Event->modifiers());
+    if (FOnKeyUp) CallEvent([&] { FOnKeyUp(Key, Event->modifiers()); });
 }
 
 void TColorMemo::mousePressEvent(QMouseEvent* Event) {
     TMemo::mousePressEvent(Event);
     if (Event->button() == Qt::LeftButton && Event->modifiers() == Qt::NoModifier)
         DrawColors(false);
+    const TPointF Point = ToPoint(Event->position());
     if (FOnMouseDown)
-        FOnMouseDown(*this, Event->button(), Event->modifiers(), ToPoint(Event->position()));
+        CallEvent([&] { FOnMouseDown(*this, Event->button(), Event->modifiers(), Point); });
 }
 
 void TColorMemo::mouseReleaseEvent(QMouseEvent* Event) {
     TMemo::mouseReleaseEvent(Event);
     const TPointF Point = ToPoint(Event->position());
     if (Event->button() == Qt::LeftButton) DrawColors(false);
-    if (FOnMouseUp) FOnMouseUp(*this, Event->button(), Event->modifiers(), Point);
+    if (FOnMouseUp)
+        CallEvent([&] { FOnMouseUp(*this, Event->button(), Event->modifiers(), Point); });
     if (!FOverHotSpot) return;
     const THit Hit = HotSpotAt(Point);
-    if (Hit.Over && FOnHotSpotClick) FOnHotSpotClick(*this, Hit.SRC);
+    if (Hit.Over && FOnHotSpotClick) CallEvent([&] { FOnHotSpotClick(*this, Hit.SRC); });
 }
 
 void TColorMemo::mouseMoveEvent(QMouseEvent* Event) {
     TMemo::mouseMoveEvent(Event);
     const TPointF Point = ToPoint(Event->position());
     if (HotSpot().Active) UpdateHotSpotCursor(Point);
-    if (FOnMouseMove) FOnMouseMove(*this, Event->modifiers(), Point);
+    if (FOnMouseMove) CallEvent([&] { FOnMouseMove(*this, Event->modifiers(), Point); });
 }
 
 void TColorMemo::scrollContentsBy(int Dx, int Dy) {
     TMemo::scrollContentsBy(Dx, Dy);
-    if (Dx != 0 && FOnHScroll) FOnHScroll(*this);
-    if (Dy != 0 && FOnVScroll) FOnVScroll(*this);
+    if (Dx != 0 && FOnHScroll) CallEvent([&] { FOnHScroll(*this); });
+    if (Dy != 0 && FOnVScroll) CallEvent([&] { FOnVScroll(*this); });
     DrawColors(false);
+}
+
+// A right click on a hot spot is that hot spot's click, raised on release:
+// the control's menu, which Qt opens on the press here, would take the
+// release away.
+void TColorMemo::contextMenuEvent(QContextMenuEvent* Event) {
+    if (Event->reason() == QContextMenuEvent::Mouse && HotSpot().Active &&
+        HotSpotAt(ToPoint(Event->pos())).Over) {
+        Event->accept();
+        return;
+    }
+    TMemo::contextMenuEvent(Event);
 }
 
 void TColorMemo::UpdateHotSpotCursor(TPointF Point) {
@@ -253,14 +334,15 @@ void TColorMemo::UpdateHotSpotCursor(TPointF Point) {
     }
 }
 
-// The point is over a hot spot when an end marker follows it on its line with
-// no begin marker before that; the closing marker counts, the opening one not.
+// The point is over a hot spot when an end marker follows the character under
+// it on its line with no begin marker before that; the closing marker counts,
+// the opening one not.
 TColorMemo::THit TColorMemo::HotSpotAt(TPointF Point) const {
-    const TCharFromPos Hit = CharFromPos(Point);
-    const std::int32_t LineStart = LineIndex(Hit.Line);
-    const std::u16string Line = GetLine(Hit.Line);
-    const std::int32_t Column = Hit.Pos - LineStart;
-    if (LineStart < 0 || Column < 0 || Column > static_cast<std::int32_t>(Line.size())) return {};
+    const TCharUnder Under = CharUnder(QPointF(Point.X, Point.Y));
+    if (!Under.Block.isValid()) return {};
+    const std::u16string Line = Under.Block.text().toStdU16String();
+    const auto Column = static_cast<std::int32_t>(Under.Column);
+    if (Column < 0 || Column > static_cast<std::int32_t>(Line.size())) return {};
     const char16_t Begin = static_cast<unsigned char>(HotSpot().BeginChar);
     const char16_t End = static_cast<unsigned char>(HotSpot().EndChar);
     const std::u16string_view Right =

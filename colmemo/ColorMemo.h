@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QSize>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -22,25 +23,31 @@ using TMouseMoveEvent =
 // while the user types, with hot spots that act as links.
 //
 // The control paints first; every paint event then runs the colouring pass
-// over what it painted. Triggers (a change, caret keys, clicks, scrolling)
-// request the repaint they concern: the caret's line when one character was
-// typed inside it, the whole view otherwise.
+// over the lines it painted. Triggers (a change, caret keys, clicks,
+// scrolling) request the repaint they concern: the caret's line when one
+// character was typed inside it, the whole view otherwise. The caret's blink
+// draws the last pass's colours again, with no pass of its own.
+//
+// Errors raised by any of its event handlers, the drawing events included, go
+// to the handler set with SetOnEventError; an error in a paint pass is
+// reported after the paint, once until a pass succeeds again.
 class TColorMemo : public TMemo {
     Q_OBJECT
 
   public:
     explicit TColorMemo(QWidget* Owner = nullptr);
 
+    // The three setters below repaint the whole view.
     TDrawRules& ColorRules() { return FPainter.ColorRules(); }
-    void SetColorRules(const TPersistent* Rules) { FPainter.SetColorRules(Rules); }
+    void SetColorRules(const TPersistent* Rules);
     int ColorLimMax() const { return FPainter.ColorLimMax(); }
     void SetColorLimMax(int Value) { FPainter.SetColorLimMax(Value); }
     std::span<TKeyDescr> EventBuffer() { return FPainter.EventBuffer(); }
     bool RedrawAlways() const { return FPainter.RedrawAlways(); }
-    void SetRedrawAlways(bool Value) { FPainter.SetRedrawAlways(Value); }
+    void SetRedrawAlways(bool Value);
     THotSpot& HotSpot() { return FPainter.HotSpot(); }
     const THotSpot& HotSpot() const { return FPainter.HotSpot(); }
-    void SetHotSpot(const TPersistent* Source) { FPainter.SetHotSpot(Source); }
+    void SetHotSpot(const TPersistent* Source);
 
     void SetOnDraw(TDrawEvent Handler) { FPainter.SetOnDraw(std::move(Handler)); }
     void SetOnDrawKey(TKeyDrawEvent Handler) { FPainter.SetOnDrawKey(std::move(Handler)); }
@@ -72,12 +79,6 @@ class TColorMemo : public TMemo {
     // Whether the pointer was last seen over a hot spot.
     bool OverHotSpot() const { return FOverHotSpot; }
 
-    // Called with the message of an error raised inside a paint pass (by a
-    // drawing event); without it the error is logged.
-    void SetOnPaintError(std::function<void(const std::string&)> Handler) {
-        FOnPaintError = std::move(Handler);
-    }
-
   protected:
     void Change() override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
@@ -88,6 +89,8 @@ class TColorMemo : public TMemo {
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void scrollContentsBy(int Dx, int Dy) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void timerEvent(QTimerEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
@@ -100,6 +103,23 @@ class TColorMemo : public TMemo {
         std::u16string SRC;
     };
 
+    // What a pass reads of the view and the text besides the rules: while it
+    // stays the same, the runs of the last pass are still right.
+    struct TViewStamp {
+        std::uint64_t Text = 0;
+        int Position = 0;
+        int Anchor = 0;
+        int HScroll = 0;
+        int VScroll = 0;
+        QSize Viewport;
+        bool operator==(const TViewStamp&) const = default;
+    };
+
+    TViewStamp ViewStamp() const;
+    bool RedrawLastPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context);
+    void RunPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context);
+    template <typename TBody>
+    bool CallPaintEvent(TBody&& Body);
     THit HotSpotAt(TPointF Point) const;
     void UpdateHotSpotCursor(TPointF Point);
     QRectF CaretRect() const;
@@ -122,7 +142,10 @@ class TColorMemo : public TMemo {
     int FSettleDelay = 30;
     bool FCaretOn = true;
     QRect FCaretDrawn;
-    std::function<void(const std::string&)> FOnPaintError;
+    std::uint64_t FTextRevision = 0;
+    bool FRunsValid = false;
+    TViewStamp FRunsStamp;
+    bool FPaintFailing = false;
 
     THotSpotClickEvent FOnHotSpotClick;
     TMemoNotifyEvent FOnVScroll;

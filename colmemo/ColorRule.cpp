@@ -20,7 +20,7 @@ void AppendColorBytes(std::string& Out, TColor Color) {
 }  // namespace
 
 TColorRule::TColorRule(TDrawRules* Collection)
-    : FOwnerMemo(Collection ? Collection->OwnerMemo() : nullptr) {}
+    : FOwnerMemo(Collection ? Collection->OwnerMemo() : nullptr), FCollection(Collection) {}
 
 void TColorRule::Assign(const TPersistent* Source) {
     const auto* Rule = dynamic_cast<const TColorRule*>(Source);
@@ -36,6 +36,7 @@ void TColorRule::Assign(const TPersistent* Source) {
     SetKeywords(Rule->FKeywords);
     SetKeyLineEndLst(Rule->FKeyLineEndLst);
     SetKeyBegEndLst(Rule->FKeyBegEndLst);
+    if (FCollection) FCollection->MarkForCompile();
 }
 
 void TColorRule::SetKeywords(const TStrings& Value) {

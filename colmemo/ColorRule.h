@@ -23,6 +23,9 @@ class TColorRule : public TPersistent {
     explicit TColorRule(TDrawRules* Collection = nullptr);
 
     std::string ClassName() const override { return "TColorRule"; }
+    // Copies a rule; its table then holds the keys of the list written last,
+    // whatever the kind, so the collection it belongs to is marked for
+    // compiling.
     void Assign(const TPersistent* Source) override;
 
     std::uint8_t ZOrder() const { return FZOrder; }
@@ -98,6 +101,7 @@ class TColorRule : public TPersistent {
     TColor FKeyBrushColor = clWindow;
 
     TOwnerMemo* FOwnerMemo = nullptr;
+    TDrawRules* FCollection = nullptr;
     std::vector<TKeyTableEntry> FKeyTable;
     std::string FKeywordString;
     std::string FUpperText;

@@ -14,7 +14,9 @@ class TDrawRules : public TPersistent {
     explicit TDrawRules(TOwnerMemo* OwnerMemo = nullptr) : FOwnerMemo(OwnerMemo) {}
 
     std::string ClassName() const override { return "TDrawRules"; }
-    // Replaces every rule with a copy of the source collection's rules.
+    // Replaces every rule with a copy of the source collection's rules (a
+    // collection assigned to itself keeps its rules) and marks them for the
+    // next pass to compile.
     void Assign(const TPersistent* Source) override;
 
     TColorRule& Add();
@@ -31,6 +33,8 @@ class TDrawRules : public TPersistent {
     void CompileRules();
 
     bool NeedsCompile() const { return FNeedsCompile; }
+    // The next CompileRules compiles every rule.
+    void MarkForCompile() { FNeedsCompile = true; }
     TOwnerMemo* OwnerMemo() const { return FOwnerMemo; }
 
   private:

@@ -54,12 +54,14 @@ bool TLinePainter::GuardPasses(const TPaintContext& Context) const {
 
 void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas& Canvas,
                               const TPaintContext& Context) {
+    FHasRuns = false;
     if (!GuardPasses(Context)) return;
     FMemo = &Memo;
     FCanvas = &Canvas;
     FContext = &Context;
     TCaretHider Caret(Canvas);
     Prepare();
+    FColorRules.CompileRules();
     ChooseLines(CurrentLineOnly);
     TakeSnapshot();
 
@@ -74,11 +76,25 @@ void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas&
 
     if (FKeyExtent.Empty()) {
         if (FKeyList.Count() > 0) FKeyList[0].StartPos = MaxInt;
+        FHasRuns = true;
         return;
     }
     ResolveCells();
     MakeRuns();
+    FHasRuns = true;
     DrawRuns();
+}
+
+bool TLinePainter::RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context) {
+    if (!FHasRuns) return false;
+    if (!GuardPasses(Context)) return true;
+    FMemo = &Memo;
+    FCanvas = &Canvas;
+    FContext = &Context;
+    TCaretHider Caret(Canvas);
+    Prepare();
+    DrawRuns();
+    return true;
 }
 
 void TLinePainter::Prepare() {
@@ -89,7 +105,6 @@ void TLinePainter::Prepare() {
     FLineHeight = FCanvas->LineHeight();
     FClip = FCanvas->ClipRect();
     FLineView = TLineView{};
-    FColorRules.CompileRules();
 }
 
 // Picks the lines to colour, the scan start and the end offset: only lines
@@ -176,8 +191,10 @@ void TLinePainter::AddHotSpotKeys() {
     }
 }
 
+// A tab is never drawn by the pass: the canvas would expand it at stops of
+// its own, not the control's, and push the rest of the run over the text
+// after it.
 void TLinePainter::AddTabKeys() {
-    if (!FContext->WantTabs) return;
     const std::string_view Text = FScanBytes;
     for (auto Tab = Text.find('\t'); Tab != std::string_view::npos;
          Tab = Text.find('\t', Tab + 1)) {
@@ -256,10 +273,23 @@ void TLinePainter::MakeRuns() {
     if (Runs < FKeyList.Count()) FKeyList[Runs].StartPos = MaxInt;
 }
 
+// The lines the clip touches, with a line of slack on each side: runs
+// wholly outside them are skipped before anything of them is measured.
+void TLinePainter::ChooseBand() {
+    const double Left = FClip.Left;
+    const std::int32_t Top = FMemo->CharFromPos({Left, FClip.Top}).Line - 1;
+    const std::int32_t Bottom = FMemo->CharFromPos({Left, FClip.Bottom}).Line + 1;
+    FBandFrom = std::max(FMemo->LineIndex(std::max(Top, 0)), 0);
+    const std::int32_t After = FMemo->LineIndex(Bottom + 1);
+    FBandTo = After < 0 ? std::numeric_limits<std::int32_t>::max() : After;
+}
+
 void TLinePainter::DrawRuns() {
+    ChooseBand();
     for (int k = 0; k < FKeyList.Count() && FKeyList[k].StartPos != MaxInt; ++k) {
         const TKeyDescr Run = FKeyList[k];
         if (Run.StartPos < 0 || Run.EndPos == MaxInt || Run.ZOrder >= SelectionZ) continue;
+        if (Run.EndPos < FBandFrom || Run.StartPos >= FBandTo) continue;
         FCanvas->SetFontColor(Run.Color);
         DrawRun(Run);
         FCanvas->SetFontColor(FContext->Color);

@@ -25,8 +25,16 @@ class TLinePainter : public TOwnerMemo {
 
     // Colours the fully visible lines (CurrentLineOnly: the caret's line) of
     // Memo by drawing over the control's own painting on Canvas.
+    // Only the lines the canvas clip touches are measured and drawn; what
+    // shows there is what a pass under a clip over the whole client area
+    // would show, since the text is scanned as for that pass.
     void DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas& Canvas,
                     const TPaintContext& Context);
+    // Draws the runs of the last pass again inside the canvas clip, reading
+    // neither the text nor the rules: for a repaint of a few pixels (the
+    // caret's blink) while nothing the pass reads has changed since. False,
+    // drawing nothing, when there is no last pass to draw from.
+    bool RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context);
 
     TDrawRules& ColorRules() { return FColorRules; }
     // Copies the given collection into the owned one.
@@ -79,6 +87,7 @@ class TLinePainter : public TOwnerMemo {
     void AddSelectionKey();
     void ResolveCells();
     void MakeRuns();
+    void ChooseBand();
     void DrawRuns();
     void DrawRun(const TKeyDescr& Run);
     void DrawOneLineRun(const TKeyDescr& Run, const TLineView& View);
@@ -111,5 +120,9 @@ class TLinePainter : public TOwnerMemo {
     std::int32_t FEnd = 0;
     int FNext = 0;
     TRectF FClip;
+    std::int32_t FBandFrom = 0;
+    std::int32_t FBandTo = 0;
     TLineView FLineView;
+    // The key list holds the runs of a pass whose guard passed.
+    bool FHasRuns = false;
 };

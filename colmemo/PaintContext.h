@@ -8,7 +8,6 @@ struct TPaintContext {
     bool Enabled = true;
     bool Visible = true;
     bool HasParent = true;
-    bool WantTabs = true;
     TColor Color = clWindow;          // the memo's background
     TColor FontColor = clWindowText;  // the memo's text colour
 };

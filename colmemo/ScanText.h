@@ -5,8 +5,9 @@
 
 // The scanner reads one byte per text position: code units up to 0xFF stand
 // for themselves, anything above (and a stray zero, which would end the
-// scanned text) for one stand-in byte that is a word character and matches no
-// ASCII key.
+// scanned text) for one stand-in byte that matches no ASCII key. To the
+// scanner it is no word character (only ASCII letters and "@" are), so a
+// keyword beside a character above 0xFF counts as a whole word.
 constexpr char ScanStandIn = '\x80';
 
 inline char ScanByte(char16_t C) {

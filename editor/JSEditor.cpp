@@ -153,6 +153,7 @@ TJSEditor::~TJSEditor() {
     ColorMemo->SetOnChange(nullptr);
     ColorMemo->SetOnKeyPress(nullptr);
     ColorMemo->SetOnKeyDown(nullptr);
+    ColorMemo->SetOnEventError(nullptr);
 }
 
 // --- building --------------------------------------------------------------------
@@ -295,6 +296,8 @@ void TJSEditor::ConnectHandlers() {
     Jprocs->SetOnDblClick([this] { RunHandler([this] { JprocsDblClick(); }); });
     Popupbox->SetOnClick([this] { RunHandler([this] { PopupboxClick(); }); });
 
+    // Errors of the text area's other handlers and drawing events.
+    ColorMemo->SetOnEventError([this](const std::string& Message) { Ui.ShowError(Message); });
     ColorMemo->SetOnChange([this] { RunHandler([this] { ColorMemoChange(); }); });
     ColorMemo->SetOnKeyPress(
         [this](char16_t& Key) { RunHandler([&] { ColorMemoKeyPress(Key); }); });

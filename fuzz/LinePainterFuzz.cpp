@@ -2,9 +2,10 @@
 // hot spots, selection, scroll, client and clip. Each pass is checked against
 // the descriptors a pass over the whole text would resolve: every output
 // shows the document's own characters at their place in the colour that
-// wins there; nothing selected, no tab (with WantTabs) and no line cut off at
-// the bottom is drawn; every coloured character that can be seen is drawn,
-// once; the caret is hidden and shown again.
+// wins there; nothing selected, no tab and no line cut off at the bottom is
+// drawn; every coloured character that can be seen is drawn, once; the caret
+// is hidden and shown again. A redraw of the last pass under another clip
+// draws what that pass would have drawn there.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -154,9 +155,8 @@ class TPaintCheck {
                 B = E;
             }
         }
-        if (Context.WantTabs)
-            for (std::size_t I = 0; I < Bytes.size(); ++I)
-                if (Bytes[I] == '\t') Add(ScanStart + I, ScanStart + I, Context.Color, TabZ);
+        for (std::size_t I = 0; I < Bytes.size(); ++I)
+            if (Bytes[I] == '\t') Add(ScanStart + I, ScanStart + I, Context.Color, TabZ);
         if (Painter.RedrawAlways())
             Add(Memo.LineIndex(Memo.LineFromChar(Pass.SelStart)), Pass.SelStart, Context.FontColor,
                 0);
@@ -220,22 +220,17 @@ class TPaintCheck {
             // colour, whether a hot spot, a rule or a drawing event made it.
             FUZZ_CHECK(Piece.Brush == Context.Color ||
                        (Cell.ZOrder == HotSpotMarkerZ && Piece.Brush == Cell.Color));
-            if (Context.WantTabs) FUZZ_CHECK(Text[static_cast<std::size_t>(P)] != u'\t');
+            FUZZ_CHECK(Text[static_cast<std::size_t>(P)] != u'\t');
         }
     }
 
     // Every covered character in the painted text that the clip shows: whole
-    // lines that are not long, the columns inside the clip of long ones. A
-    // black key of priority 0 reads like uncovered text and may be left to
-    // the control.
+    // lines that are not long, the columns inside the clip of long ones.
     void CheckEverythingVisibleIsDrawn() const {
         for (std::int32_t P = ScanStart; P < End; ++P) {
             const TCell& Cell = Cells[static_cast<std::size_t>(P)];
             const char16_t C = Text[static_cast<std::size_t>(P)];
-            const bool LikeUncovered = Cell.Color == 0 && Cell.ZOrder == 0 && !Cell.IsKeyword;
-            if (!Cell.Covered || LikeUncovered || Cell.ZOrder >= SelectionZ || C == u'\r' ||
-                C == u'\n')
-                continue;
+            if (!Cell.Covered || Cell.ZOrder >= SelectionZ || C == u'\r' || C == u'\n') continue;
             const std::int32_t Line = Memo.LineFromChar(P);
             if (!LineInClip(Line)) continue;
             const std::int32_t Column = P - Memo.LineIndex(Line);
@@ -267,7 +262,6 @@ TPaintContext ConsumeContext(FuzzedDataProvider& Input) {
         Context.Visible = Guard & 4;
         Context.HasParent = Guard & 8;
     }
-    Context.WantTabs = Input.ConsumeBool();
     Context.Color = Input.ConsumeIntegral<TColor>();
     Context.FontColor = Input.ConsumeIntegral<TColor>();
     return Context;
@@ -369,6 +363,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         TPaintCheck Check(Painter, Memo, Context, Pass);
         Check.KeyEventPieces = KeyEventPieces;
         Check.Run(Canvas);
+        if (Input.ConsumeBool()) {
+            // A blink's repaint of a few pixels, or any other clip.
+            TPass Again = Pass;
+            Again.Clip.Left = Input.ConsumeIntegralInRange(-20, 1200);
+            Again.Clip.Top = Input.ConsumeIntegralInRange(-20, 800);
+            Again.Clip.Right = Again.Clip.Left + Input.ConsumeIntegralInRange(0, 1200);
+            Again.Clip.Bottom = Again.Clip.Top + Input.ConsumeIntegralInRange(0, 800);
+            TFuzzCanvas Redrawn;
+            Apply(Again, Memo, Redrawn);
+            KeyEventPieces.clear();
+            const bool Redrew = Painter.RedrawColors(Memo, Redrawn, Context);
+            FUZZ_CHECK(Redrew || (Redrawn.Hides == 0 && Redrawn.Drawn.empty()));
+            TPaintCheck RedrawCheck(Painter, Memo, Context, Again);
+            RedrawCheck.KeyEventPieces = KeyEventPieces;
+            RedrawCheck.Run(Redrawn);
+        }
     }
     return 0;
 }

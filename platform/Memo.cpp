@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -253,15 +254,24 @@ void TMemo::SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
 void TMemo::SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
 
 void TMemo::Change() {
-    if (OnChange) OnChange();
+    if (OnChange) CallEvent([&] { OnChange(); });
 }
 
+// A key whose handler failed is dropped: the failure ends that keystroke.
 void TMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    if (OnKeyDown) OnKeyDown(Key, Shift);
+    if (OnKeyDown && !CallEvent([&] { OnKeyDown(Key, Shift); })) Key = 0;
 }
 
 void TMemo::KeyPress(char16_t& Key) {
-    if (OnKeyPress) OnKeyPress(Key);
+    if (OnKeyPress && !CallEvent([&] { OnKeyPress(Key); })) Key = 0;
+}
+
+void TMemo::ReportEventError(const std::string& Message) const {
+    if (OnEventError) {
+        OnEventError(Message);
+    } else {
+        qWarning("%s", Message.c_str());
+    }
 }
 
 void TMemo::keyPressEvent(QKeyEvent* Event) {
@@ -294,17 +304,19 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
     // word-break procedure then decides which word it is.
     QPlainTextEdit::mouseDoubleClickEvent(Event);
     if (Event->button() != Qt::LeftButton || !WordBreak) return;
-    const QPointF Point = Event->position();
+    const TCharUnder Under = CharUnder(Event->position());
+    if (Under.Block.isValid()) SelectWordAt(Under.Block, Under.Column);
+}
+
+TMemo::TCharUnder TMemo::CharUnder(QPointF Point) const {
     const QTextCursor At = cursorForPosition(Point.toPoint());
     const QTextBlock Block = At.block();
     const QTextLayout* Layout = Block.layout();
-    if (!Layout || Layout->lineCount() == 0) return;
+    if (!Layout || Layout->lineCount() == 0) return {};
     QTextLine Line = Layout->lineForTextPosition(At.positionInBlock());
     if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    // The character under the pointer, not the gap nearest to it.
-    const int Column =
-        Line.xToCursor(Point.x() - LayoutOrigin(Block).x(), QTextLine::CursorOnCharacter);
-    SelectWordAt(Block, Column);
+    return {Block,
+            Line.xToCursor(Point.x() - LayoutOrigin(Block).x(), QTextLine::CursorOnCharacter)};
 }
 
 void TMemo::changeEvent(QEvent* Event) {

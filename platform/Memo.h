@@ -2,7 +2,9 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "EditControl.h"
@@ -71,7 +73,30 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void SetOnKeyDown(TKeyEvent Handler);
     void SetOnKeyPress(TKeyPressEvent Handler);
 
+    // Called with the message of an error raised by a handler of the control's
+    // events (or by a subclass's own events); without one the error is
+    // logged. No error leaves an event of the control.
+    void SetOnEventError(std::function<void(const std::string&)> Handler) {
+        OnEventError = std::move(Handler);
+    }
+
   protected:
+    // Runs a user's event handler; an error it raises goes to the error
+    // handler. False when it raised one.
+    template <typename TBody>
+    bool CallEvent(TBody&& Body) {
+        try {
+            Body();
+            return true;
+        } catch (const std::exception& Error) {
+            ReportEventError(Error.what());
+        } catch (...) {
+            ReportEventError("Unknown error in an event handler");
+        }
+        return false;
+    }
+    void ReportEventError(const std::string& Message) const;
+
     // Runs after every change of the text and raises OnChange. A subclass that
     // overrides it calls this first, then does its own work.
     virtual void Change();
@@ -105,6 +130,14 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     QRectF BlockGeometry(const QTextBlock& Block) const;
     QPointF LayoutOrigin(const QTextBlock& Block) const;
 
+    // The character under a viewport point (not the gap nearest to it) and
+    // its block; past a line's end, the end.
+    struct TCharUnder {
+        QTextBlock Block;
+        int Column = 0;
+    };
+    TCharUnder CharUnder(QPointF Point) const;
+
   private:
     struct TPlace {
         QTextBlock Block;
@@ -130,6 +163,7 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
+    std::function<void(const std::string&)> OnEventError;
     TWordBreakProc WordBreak = nullptr;
     int TabQuarters = 0;  // 0: the control's own tab stops
     bool ChangeSuppressed = false;

@@ -4,15 +4,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ColorMemo.h"
 #include "JSEditorRules.h"
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
+using testing::IsEmpty;
 
 namespace {
 
@@ -41,6 +51,24 @@ class ColorMemoTest : public testing::Test {
 
     QImage Grab() {
         return Memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The viewport as the screen shows it now, with no paint of its own.
+    QImage OnScreen() {
+        const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));
+        return Host.screen()
+            ->grabWindow(Host.winId(), At.x(), At.y(), Memo.viewport()->width(),
+                         Memo.viewport()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A point inside the cell of the character at Pos: Fraction 0 at its left
+    // edge, 1 at its right.
+    QPoint PointAt(std::int32_t Pos, double Fraction = 0.3) {
+        const TPointF P = Memo.PosFromChar(Pos);
+        return QPoint(static_cast<int>(std::floor(P.X + Fraction * 7.2)),
+                      static_cast<int>(P.Y + 6));
     }
 
     // The cells of the characters From..To of a line, as drawn.
@@ -99,9 +127,24 @@ class ColorMemoTest : public testing::Test {
         return {};
     }
 
+    // A line with one hot spot, docs; its clicks are recorded in Clicked.
+    void ShowHotSpot() {
+        Memo.HotSpot().Active = true;
+        Show(
+            u"see \x1E"
+            u"docs\x1F here");
+        Memo.SetOnHotSpotClick([this](TColorMemo& Sender, const std::u16string& SRC) {
+            EXPECT_EQ(&Sender, &Memo);
+            Clicked.push_back(SRC);
+        });
+        // Qt drops a move to where the pointer already is; start elsewhere.
+        QTest::mouseMove(Memo.viewport(), QPoint(1, 1));
+    }
+
     QWidget Host;  // the memo colours only inside a parent
     TColorMemo Memo{&Host};
     std::vector<std::string> Passes;
+    std::vector<std::u16string> Clicked;
 };
 
 TEST_F(ColorMemoTest, TheEditorsRulesColourEachKindOfKey) {
@@ -121,19 +164,26 @@ TEST_F(ColorMemoTest, TheEditorsRulesColourEachKindOfKey) {
     EXPECT_EQ(Count(Image, Cells(0, 7), Qt::black), 0);
 }
 
+// Whether the control takes tabs or not, a tab inside a coloured run stays
+// where the control put it.
 TEST_F(ColorMemoTest, ColouredGlyphsSitExactlyOnTheControlsOwn) {
-    const std::u16string Text = u"function f(a) { return \"x\" + a; } // done\r\n\tvar\tq = [1];";
+    const std::u16string Text =
+        u"function f(a) { return \"x\" + a; } // done\r\n\tvar\tq = [1]; s = \"a\tb\" + c;";
     Show(Text);
     const QColor Paper = Memo.palette().color(QPalette::Base);
     Memo.clearFocus();
     QApplication::processEvents();
     const QImage Plain = InkMask(Grab(), Paper);
     LoadJSEditorRules(Memo.ColorRules());
-    Memo.viewport()->update();
-    QApplication::processEvents();
-    const QImage Coloured = Grab();
-    EXPECT_GT(Count(Coloured, Cells(0, 7), Rgb(clBlue)), 5);
-    EXPECT_EQ(InkMask(Coloured, Paper), Plain);
+    for (bool TabChangesFocus : {false, true}) {
+        SCOPED_TRACE(TabChangesFocus);
+        Memo.setTabChangesFocus(TabChangesFocus);
+        Memo.viewport()->update();
+        QApplication::processEvents();
+        const QImage Coloured = Grab();
+        EXPECT_GT(Count(Coloured, Cells(0, 7), Rgb(clBlue)), 5);
+        EXPECT_EQ(InkMask(Coloured, Paper), Plain);
+    }
 }
 
 TEST_F(ColorMemoTest, TheCaretShowsAfterAPass) {
@@ -251,30 +301,52 @@ TEST_F(ColorMemoTest, ReleasingShiftRecolours) {
     EXPECT_THAT(Passes, ElementsAre("abc"));
 }
 
+// The zone is the characters under the pointer: from the left edge of the
+// first letter to the right edge of the closing marker.
 TEST_F(ColorMemoTest, HotSpotsShowTheHandAndReportTheirText) {
-    Memo.HotSpot().Active = true;
-    Show(
-        u"see \x1E"
-        u"docs\x1F here");
-    std::vector<std::u16string> Clicked;
-    Memo.SetOnHotSpotClick([&](TColorMemo& Sender, const std::u16string& SRC) {
-        EXPECT_EQ(&Sender, &Memo);
-        Clicked.push_back(SRC);
-    });
-    auto PointAt = [&](std::int32_t Pos) {
-        const TPointF P = Memo.PosFromChar(Pos);
-        return QPoint(static_cast<int>(P.X + 2), static_cast<int>(P.Y + 6));
+    ShowHotSpot();
+    const struct {
+        std::int32_t Pos;
+        double Fraction;
+        bool Over;
+    } Cases[] = {{5, 0.05, true},  {6, 0.5, true},  {8, 0.9, true},  {9, 0.2, true},
+                 {9, 0.8, true},   {1, 0.5, false}, {4, 0.2, false}, {4, 0.8, false},
+                 {10, 0.2, false}, {11, 0.5, false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Pos << " at " << Case.Fraction);
+        const QPoint At = PointAt(Case.Pos, Case.Fraction);
+        QTest::mouseMove(Memo.viewport(), At);
+        EXPECT_EQ(Memo.viewport()->cursor().shape(),
+                  Case.Over ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        Clicked.clear();
+        QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, At);
+        EXPECT_EQ(Clicked,
+                  Case.Over ? std::vector<std::u16string>{u"docs"} : std::vector<std::u16string>{});
+    }
+}
+
+// Sent to the window, the press makes Qt's own context-menu event as well.
+TEST_F(ColorMemoTest, ARightClickOnAHotSpotIsItsClickAndOpensNoMenu) {
+    ShowHotSpot();
+    QWindow* Window = Host.windowHandle();
+    ASSERT_NE(Window, nullptr);
+    auto RightClick = [&](std::int32_t Pos) {
+        const QPoint At = Memo.viewport()->mapTo(&Host, PointAt(Pos));
+        QTest::mouseMove(Window, At);
+        QTest::mousePress(Window, Qt::RightButton, {}, At);
+        QApplication::processEvents();
+        const bool Menu = QApplication::activePopupWidget() != nullptr;
+        QTest::mouseRelease(Window, Qt::RightButton, {}, At);
+        QApplication::processEvents();
+        if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
+        QApplication::processEvents();
+        return Menu;
     };
-    for (std::int32_t Pos : {5, 6, 7, 8, 9}) {  // d o c s and the closing marker
-        QTest::mouseMove(Memo.viewport(), PointAt(Pos));
-        EXPECT_EQ(Memo.viewport()->cursor().shape(), Qt::PointingHandCursor) << Pos;
-        QTest::mouseClick(Memo.viewport(), Qt::RightButton, {}, PointAt(Pos));
-    }
-    EXPECT_THAT(Clicked, ElementsAre(u"docs", u"docs", u"docs", u"docs", u"docs"));
-    for (std::int32_t Pos : {1, 4, 11}) {  // before, the opening marker, after
-        QTest::mouseMove(Memo.viewport(), PointAt(Pos));
-        EXPECT_EQ(Memo.viewport()->cursor().shape(), Qt::IBeamCursor) << Pos;
-    }
+    EXPECT_FALSE(RightClick(6));
+    EXPECT_THAT(Clicked, ElementsAre(u"docs"));
+    Clicked.clear();
+    EXPECT_TRUE(RightClick(12));  // beside the hot spot, the control's menu
+    EXPECT_THAT(Clicked, IsEmpty());
 }
 
 TEST_F(ColorMemoTest, WithoutActiveHotSpotsTheCursorNeverChanges) {
@@ -284,6 +356,184 @@ TEST_F(ColorMemoTest, WithoutActiveHotSpotsTheCursorNeverChanges) {
     const TPointF P = Memo.PosFromChar(6);
     QTest::mouseMove(Memo.viewport(), QPoint(static_cast<int>(P.X + 2), static_cast<int>(P.Y + 6)));
     EXPECT_EQ(Memo.viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST_F(ColorMemoTest, TheCaretsBlinkRunsNoPassAndKeepsTheColoursUnderIt) {
+    QApplication::setCursorFlashTime(60);  // a blink every 30 ms
+    LoadJSEditorRules(Memo.ColorRules());
+    WatchPasses();
+    Show(u"function f() {}\r\nvar x = \"s\";");
+    Memo.SetSelStart(4);  // inside the coloured keyword
+    QTest::qWait(100);
+    const int Before = Count(OnScreen(), Cells(0, 7), Rgb(clBlue));
+    ASSERT_GT(Before, 5);
+    Passes.clear();
+    QTest::qWait(500);
+    EXPECT_THAT(Passes, IsEmpty());
+    // The caret's own column aside, the keyword is as blue as it was.
+    EXPECT_GE(Count(OnScreen(), Cells(0, 7), Rgb(clBlue)), Before - 4);
+    EXPECT_GE(Count(OnScreen(), Cells(5, 7), Rgb(clBlue)), 5);
+
+    // Anything else, the caret moving among them, runs a pass again.
+    Memo.SetSelStart(2);
+    QTest::qWait(50);
+    EXPECT_FALSE(Passes.empty());
+}
+
+TEST_F(ColorMemoTest, SettingRulesHotSpotOrRedrawAlwaysRepaintsTheView) {
+    WatchPasses();
+    Show(u"x // c");
+    const std::function<void()> Setters[] = {[&] {
+                                                 TDrawRules Copy;
+                                                 Copy.Assign(&Memo.ColorRules());
+                                                 Memo.SetColorRules(&Copy);
+                                             },
+                                             [&] {
+                                                 THotSpot Settings;
+                                                 Settings.Active = true;
+                                                 Memo.SetHotSpot(&Settings);
+                                             },
+                                             [&] { Memo.SetRedrawAlways(true); }};
+    for (std::size_t I = 0; I < std::size(Setters); ++I) {
+        SCOPED_TRACE(I);
+        QApplication::processEvents();
+        Passes.clear();
+        Setters[I]();
+        QApplication::processEvents();
+        EXPECT_THAT(Passes, ElementsAre("x // c"));
+    }
+}
+
+TEST_F(ColorMemoTest, AssignedRulesDrawLineCommentsOnTheNextPass) {
+    TColorRule& Unused = Memo.ColorRules().Add();
+    Unused.SetKeyDrawingType(dtKeyShow);
+    Unused.SetEnabled(false);
+    Unused.Keywords() = {"zz"};
+    Show(u"x // c");
+    Memo.clearFocus();
+    QApplication::processEvents();
+    // Whatever the passes so far, the rules have just been compiled.
+    if (Memo.ColorRules().NeedsCompile()) Memo.ColorRules().CompileRules();
+    ASSERT_FALSE(Memo.ColorRules().NeedsCompile());
+    TDrawRules Editor;
+    LoadJSEditorRules(Editor);
+    Memo.SetColorRules(&Editor);
+    QApplication::processEvents();
+    EXPECT_GT(Count(OnScreen(), Cells(2, 5), Rgb(clGreen)), 5);
+}
+
+// Each handler throws; the error reaches the memo's error handler and the
+// program goes on.
+TEST_F(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
+    Memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo.HotSpot().Active = true;
+    std::u16string Text =
+        u"if see \x1E"
+        u"docs\x1F here" +
+        std::u16string(200, u'x');
+    for (int Line = 0; Line < 40; ++Line) Text += u"\r\nline";
+    LoadJSEditorRules(Memo.ColorRules());
+    TColorRule& Events = Memo.ColorRules().Add();
+    Events.SetKeyDrawingType(dtEventDraw);
+    Memo.SetColorLimMax(1);
+    Show(Text);
+    std::vector<std::string> Errors;
+    Memo.SetOnEventError([&](const std::string& Message) { Errors.push_back(Message); });
+    const auto Fail = [](const char* Name) { throw std::runtime_error(Name); };
+    const QPoint Docs = PointAt(12);
+    const struct {
+        const char* Name;
+        std::function<void()> Set;
+        std::function<void()> Raise;
+    } Cases[] = {
+        {"OnHotSpotClick",
+         [&] {
+             Memo.SetOnHotSpotClick(
+                 [&](TColorMemo&, const std::u16string&) { Fail("OnHotSpotClick"); });
+         },
+         [&] {
+             QTest::mouseMove(Memo.viewport(), PointAt(1));
+             QTest::mouseMove(Memo.viewport(), Docs);
+             QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs);
+         }},
+        {"OnMouseDown",
+         [&] {
+             Memo.SetOnMouseDown([&](TColorMemo&, Qt::MouseButton, Qt::KeyboardModifiers, TPointF) {
+                 Fail("OnMouseDown");
+             });
+         },
+         [&] { QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs); }},
+        {"OnMouseUp",
+         [&] {
+             Memo.SetOnMouseUp([&](TColorMemo&, Qt::MouseButton, Qt::KeyboardModifiers, TPointF) {
+                 Fail("OnMouseUp");
+             });
+         },
+         [&] { QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs); }},
+        {"OnMouseMove",
+         [&] {
+             Memo.SetOnMouseMove(
+                 [&](TColorMemo&, Qt::KeyboardModifiers, TPointF) { Fail("OnMouseMove"); });
+         },
+         [&] { QTest::mouseMove(Memo.viewport(), PointAt(2)); }},
+        {"OnKeyUp", [&] { Memo.SetOnKeyUp([&](int&, Qt::KeyboardModifiers) { Fail("OnKeyUp"); }); },
+         [&] { QTest::keyClick(&Memo, Qt::Key_End); }},
+        {"OnHScroll", [&] { Memo.SetOnHScroll([&](TColorMemo&) { Fail("OnHScroll"); }); },
+         [&] {
+             QScrollBar* Bar = Memo.horizontalScrollBar();
+             Bar->setValue(Bar->value() > 0 ? 0 : 30);
+         }},
+        {"OnVScroll", [&] { Memo.SetOnVScroll([&](TColorMemo&) { Fail("OnVScroll"); }); },
+         [&] { Memo.verticalScrollBar()->setValue(Memo.verticalScrollBar()->value() + 3); }},
+        {"OnChange", [&] { Memo.SetOnChange([&] { Fail("OnChange"); }); },
+         [&] { Memo.SetSelText(u"y"); }},
+        {"OnKeyDown",
+         [&] { Memo.SetOnKeyDown([&](int&, Qt::KeyboardModifiers) { Fail("OnKeyDown"); }); },
+         [&] { QTest::keyClick(&Memo, Qt::Key_Z); }},
+        {"OnKeyPress", [&] { Memo.SetOnKeyPress([&](char16_t&) { Fail("OnKeyPress"); }); },
+         [&] { QTest::keyClick(&Memo, Qt::Key_Z); }},
+        {"OnDraw",
+         [&] {
+             Memo.SetOnDraw([&](TColorRule&, std::string_view, std::span<TKeyDescr>, int&) {
+                 Fail("OnDraw");
+             });
+         },
+         [&] { Memo.viewport()->update(); }},
+        {"OnDrawKey",
+         [&] {
+             Memo.SetOnDrawKey(
+                 [&](TCanvas&, std::u16string_view, TRectF, TColor) { Fail("OnDrawKey"); });
+         },
+         [&] {
+             Memo.horizontalScrollBar()->setValue(0);
+             Memo.verticalScrollBar()->setValue(0);
+             Memo.viewport()->update();
+         }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Case.Set();
+        Errors.clear();
+        Case.Raise();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(Errors.empty());
+        EXPECT_THAT(Errors, Each(Eq(Case.Name)));
+        Memo.SetOnHotSpotClick(nullptr);
+        Memo.SetOnMouseDown(nullptr);
+        Memo.SetOnMouseUp(nullptr);
+        Memo.SetOnMouseMove(nullptr);
+        Memo.SetOnKeyUp(nullptr);
+        Memo.SetOnHScroll(nullptr);
+        Memo.SetOnVScroll(nullptr);
+        Memo.SetOnChange(nullptr);
+        Memo.SetOnKeyDown(nullptr);
+        Memo.SetOnKeyPress(nullptr);
+        Memo.SetOnDraw(nullptr);
+        Memo.SetOnDrawKey(nullptr);
+        Memo.viewport()->update();  // a pass that succeeds: the next failure is reported
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(ColorMemoTest, ColorLimMaxResizesTheEventBuffer) {

@@ -62,4 +62,34 @@ TEST(DrawRules, AssignCopiesEveryRuleInOrder) {
     EXPECT_EQ(Target.Count(), 2);
 }
 
+// Assigned rules keep the keys of the list each wrote last: a line-end rule
+// holds its pair keys until the rules compile, which the next pass must do.
+TEST(DrawRules, AssignMarksTheRulesForCompiling) {
+    TDrawRules Source;
+    TColorRule& LineEnd = Source.Add();
+    LineEnd.SetKeyDrawingType(dtBeginLineEnd);
+    LineEnd.KeyLineEndLst() = {"//"};
+
+    TDrawRules Target;
+    Target.Add().Keywords() = {"if"};
+    Target[0].SetKeyDrawingType(dtKeyShow);
+    Target.CompileRules();
+    ASSERT_FALSE(Target.NeedsCompile());
+    Target.Assign(&Source);
+    EXPECT_TRUE(Target.NeedsCompile());
+    Target.CompileRules();
+    EXPECT_EQ(Target[0].KeyTable()[0].BeginKey, "//");
+
+    ASSERT_FALSE(Target.NeedsCompile());
+    Target.Assign(&Target);
+    EXPECT_TRUE(Target.NeedsCompile());
+    EXPECT_EQ(Target.Count(), 1);
+
+    // One rule of the collection assigned alone: the same.
+    Target.CompileRules();
+    ASSERT_FALSE(Target.NeedsCompile());
+    Target[0].Assign(&LineEnd);
+    EXPECT_TRUE(Target.NeedsCompile());
+}
+
 }  // namespace

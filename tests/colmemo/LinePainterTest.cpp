@@ -209,15 +209,26 @@ TEST_F(LinePainterTest, RedrawAlwaysRepaintsTheCaretLineUpToTheCaret) {
         ElementsAre(Text(0, 1, "ab ", Ink), Text(3, 1, "cd", clBlue), Text(5, 1, " e", Ink)));
 }
 
-TEST_F(LinePainterTest, TabsAreNeverDrawnWhenTheyAreWanted) {
+TEST_F(LinePainterTest, TabsAreNeverDrawn) {
     Keywords({"if"}, clBlue);
     Pairs({"(;)"}, clGreen);
     EXPECT_THAT(Paint(u"if\tif (\t)"),
                 ElementsAre(Text(0, 0, "if", clBlue), Text(3, 0, "if", clBlue),
                             Text(6, 0, "(", clGreen), Text(8, 0, ")", clGreen)));
-    Context.WantTabs = false;
-    EXPECT_THAT(Paint(u"if (\t)"),
-                ElementsAre(Text(0, 0, "if", clBlue), Text(3, 0, "(\t)", clGreen)));
+}
+
+// A black key of priority 0 that is no keyword reads like uncovered text; it
+// is drawn all the same.
+TEST_F(LinePainterTest, ABlackKeyIsDrawnBesideUncoveredText) {
+    Pairs({"(;)"}, clBlack, 0);
+    const struct {
+        std::u16string Line;
+        int Column;
+    } Cases[] = {{u"(a) x", 0}, {u"x (a)", 2}, {u"x (a) y", 2}, {u"(a)", 0}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Column);
+        EXPECT_THAT(Paint(Case.Line), ElementsAre(Text(Case.Column, 0, "(a)", clBlack)));
+    }
 }
 
 TEST_F(LinePainterTest, ALineBreakAtTheEndOfAKeyIsNotDrawn) {
@@ -299,6 +310,39 @@ TEST_F(LinePainterTest, OnlyLinesInsideTheCanvasClipAreDrawn) {
     Keywords({"if"}, clBlue);
     Canvas.Clip = {0, H, 640, 2 * H};
     EXPECT_THAT(Paint(u"if\r\nif\r\nif"), ElementsAre(Text(0, 1, "if", clBlue)));
+}
+
+TEST_F(LinePainterTest, ARedrawDrawsTheLastPassesRunsInsideTheClipReadingNoText) {
+    Keywords({"if"}, clBlue);
+    Pairs({"/*;*/"}, clGreen);
+    std::vector<std::string> Scanned;
+    TColorRule& Events = Painter.ColorRules().Add();
+    Events.SetKeyDrawingType(dtEventDraw);
+    Painter.SetColorLimMax(1);
+    Painter.SetOnDraw([&](TColorRule&, std::string_view Text, std::span<TKeyDescr>, int&) {
+        Scanned.emplace_back(Text);
+    });
+    const std::u16string Lines = u"if /* a\r\nb */ if\r\nx if";
+    const auto Full = Paint(Lines);
+    ASSERT_EQ(Full.size(), 5u);
+
+    Canvas.Outputs.clear();
+    Memo.RangeAskedCount = -1;
+    Scanned.clear();
+    Canvas.Clip = {3 * W, H, 4 * W, 2 * H};  // a caret's cell on the middle line
+    EXPECT_TRUE(Painter.RedrawColors(Memo, Canvas, Context));
+    EXPECT_THAT(Canvas.Outputs, ElementsAre(Full[2], Full[3]));
+    EXPECT_EQ(Memo.RangeAskedCount, -1);
+    EXPECT_THAT(Scanned, IsEmpty());
+    EXPECT_EQ(Canvas.Hides, 2);
+    EXPECT_EQ(Canvas.Shows, 2);
+}
+
+TEST_F(LinePainterTest, ThereIsNothingToRedrawBeforeAPass) {
+    Keywords({"if"}, clBlue);
+    Memo.SetText(u"if");
+    EXPECT_FALSE(Painter.RedrawColors(Memo, Canvas, Context));
+    EXPECT_THAT(Canvas.Outputs, IsEmpty());
 }
 
 TEST_F(LinePainterTest, AfterAPassTheKeyListHoldsItsRunsAndAnEndMark) {

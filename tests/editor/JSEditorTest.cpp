@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "QtSettingsStore.h"
 #include "RecordingSettingsStore.h"
@@ -128,6 +129,15 @@ TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoWithTheSixRules) {
     EXPECT_FALSE(Memo->HotSpot().Active);
     EXPECT_EQ(Memo->ColorLimMax(), 0);
     EXPECT_FALSE(Memo->RedrawAlways());
+}
+
+TEST_F(JSEditorTest, AnErrorInATextAreaHandlerIsShownAsAnError) {
+    Show();
+    auto* Memo = Child<TColorMemo>("ColorMemo");
+    Memo->SetOnKeyUp(
+        [](int&, Qt::KeyboardModifiers) { throw std::runtime_error("Key up failed"); });
+    QTest::keyClick(Memo, Qt::Key_End);
+    EXPECT_THAT(Ui.Errors, testing::ElementsAre("Key up failed"));
 }
 
 TEST_F(JSEditorTest, TextAreaHasTheDesignSettings) {

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -282,6 +284,27 @@ TEST_F(MemoTest, KeyDownHandlerSeesTheKeyFirstAndCanSwallowIt) {
     QTest::keyClicks(&Memo, "yx");
     EXPECT_EQ(Memo.GetTextStr(), u"y");
     EXPECT_THAT(Seen, testing::ElementsAre(int(Qt::Key_Y), -int(u'y'), int(Qt::Key_X)));
+}
+
+// --- handler errors ------------------------------------------------------------------
+
+TEST_F(MemoTest, AKeyWhoseHandlerFailedIsDroppedAndTheErrorReported) {
+    std::vector<std::string> Errors;
+    Memo.SetOnEventError([&](const std::string& Message) { Errors.push_back(Message); });
+    Memo.SetOnKeyDown([](int&, Qt::KeyboardModifiers) { throw std::runtime_error("down"); });
+    Memo.setFocus();
+    QTest::keyClick(&Memo, Qt::Key_X);
+    Memo.SetOnKeyDown(nullptr);
+    Memo.SetOnKeyPress([](char16_t&) { throw std::runtime_error("press"); });
+    QTest::keyClick(&Memo, Qt::Key_Y);
+    EXPECT_EQ(Memo.GetTextStr(), u"");
+    EXPECT_THAT(Errors, testing::ElementsAre("down", "press"));
+}
+
+TEST_F(MemoTest, WithoutAnErrorHandlerAFailedOnChangeIsLoggedAndTheChangeStands) {
+    Memo.SetOnChange([] { throw std::runtime_error("change"); });
+    EXPECT_NO_THROW(Memo.SetSelText(u"ab"));
+    EXPECT_EQ(Memo.GetTextStr(), u"ab");
 }
 
 // --- geometry --------------------------------------------------------------------
