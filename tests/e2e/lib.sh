@@ -9,19 +9,42 @@ pids=()
 app=""
 window=""
 
+# Whether process $1 is a child of this shell. Once a process of ours has
+# ended, its id is free, and on a busy machine ids wrap within seconds: the id
+# may by then name another test's X server.
+is_our_child() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "$(cut -d' ' -f2 <<<"$stat")" = "$$" ]
+}
+
 cleanup() {
   local pid i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid=${pids[i]}
-    kill "$pid" 2>/dev/null || true
+    if is_our_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
     wait "$pid" 2>/dev/null || true
   done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Says which of the processes started here (in the order they were started)
+# have already ended, and how.
+report_ended() {
+  local i status
+  for i in "${!pids[@]}"; do
+    is_our_child "${pids[i]}" && continue
+    status=0
+    wait "${pids[i]}" 2>/dev/null || status=$?
+    echo "started process $i (id ${pids[i]}) had ended, status $status" >&2
+  done
+}
+
 fail() {
   echo "FAIL: $*" >&2
+  report_ended
   for log in "$work"/*.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
   done
