@@ -44,3 +44,14 @@ void TListView::RaiseMouseDown(const QMouseEvent& Event) {
     const QPoint Point = Event.position().toPoint();
     OnMouseDown(Event.button(), Event.modifiers(), Point.x(), Point.y());
 }
+
+void TListView::resizeEvent(QResizeEvent* Event) {
+    const QSize Room = maximumViewportSize();
+    if (Room == LaidOutFor) {
+        // The scroll area's own bookkeeping, without a new layout.
+        QAbstractItemView::resizeEvent(Event);
+        return;
+    }
+    LaidOutFor = Room;
+    QListWidget::resizeEvent(Event);
+}

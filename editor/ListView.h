@@ -26,10 +26,16 @@ class TListView : public QListWidget {
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // Lays the items out again only when the room for them changed, not when
+    // a scroll bar of its own came or went: the layout already leaves room
+    // for the bar, and a batched layout showing and hiding it would otherwise
+    // start itself again for ever.
+    void resizeEvent(QResizeEvent* Event) override;
 
   private:
     void RaiseMouseDown(const QMouseEvent& Event);
 
+    QSize LaidOutFor;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseDownEvent OnMouseDown;
