@@ -47,9 +47,10 @@ require_tools() {
 }
 
 # Xvfb chooses a free display itself and reports it once it accepts clients.
+# The screen is $1 (WIDTHxHEIGHT, default 1024x768).
 start_display() {
   require_tools
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
