@@ -70,14 +70,14 @@ check_quiet() {
   [ "$ms" -le "$limit_ms" ] || fail "$1: the program is not idle (${ms} ms in ${quiet_seconds} s)"
 }
 
-scripts=("$work/jquery-like.js")
-write_jquery_like "${scripts[0]}"
+# The scripts given first: the edit comes in the last of the test's own.
+scripts=("$@" "$work/jquery-like.js")
+write_jquery_like "$work/jquery-like.js"
 if fetch_jquery "$work/jquery.js"; then
   scripts+=("$work/jquery.js")
 else
   echo "the npm registry did not answer: jQuery itself is not tried"
 fi
-scripts+=("$@")
 
 start_display 1280x1024
 start_quillet "$quillet"
@@ -88,7 +88,8 @@ read -r width height <<<"$(window_size)"
 
 for script in "${scripts[@]}"; do
   open_through_dialog "$script"
-  # Opening and the first refresh of the procedure list, a second later.
+  # The opening, then the procedure list's refresh a second after it.
+  wait_idle 120
   sleep 1.5
   wait_idle 120
   check_quiet "after opening $(basename "$script")"
