@@ -234,6 +234,7 @@ void TJSEditor::CreateObjectPanel(QWidget* Parent) {
         Objects));
 
     Members = Named(new TListView(Splitter3), "Members");
+    Members->SetRowSelect(true);
     SetUpPanes(*Splitter3, 129, DefaultMinSize, DefaultMinSize);
 }
 
@@ -246,6 +247,7 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     // A large script lists tens of thousands of names: they are laid out a
     // batch at a time between other events, so the window never stalls.
     Jprocs->setLayoutMode(QListView::Batched);
+    Jprocs->SetRowSelect(true);
 
     ColorMemo = Named(new TTextArea(Splitter1), "ColorMemo");
     ColorMemo->setFont(TextFont());
