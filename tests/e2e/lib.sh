@@ -275,6 +275,17 @@ request_close() {
   sleep 0.3
 }
 
+# Closes the window, answers No to the unsaved-changes prompt and waits for
+# the program to end.
+close_without_saving() {
+  local box
+  request_close
+  box=$(wait_window "Warning") || fail "no unsaved-changes prompt"
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+n
+  wait_exit
+}
+
 # Waits for the program to end and checks it ended well.
 # A minute is plenty: closing frees the whole document, which takes a while for
 # a large one in the sanitizer build.

@@ -114,12 +114,13 @@ struct TStoredSizeCase {
     const char* Name;
     std::optional<std::string> Stored;
     int Restored;
+    friend void PrintTo(const TStoredSizeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class FormStorageRestoreTest : public FormStorageTest,
                                public testing::WithParamInterface<TStoredSizeCase> {};
 
-TEST_P(FormStorageRestoreTest, ReadsTheTrimmedWholeNumber) {
+TEST_P(FormStorageRestoreTest, SetsTheTrimmedWholeNumber) {
     if (GetParam().Stored) Store.Values[{"Options", "ObjectPanel_Height"}] = *GetParam().Stored;
     Storage.FormShow();
     EXPECT_EQ(Sizes[2], GetParam().Restored);
@@ -131,9 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Values, FormStorageRestoreTest,
                          testing::Values(TStoredSizeCase{"Missing", std::nullopt, 10},
                                          TStoredSizeCase{"Number", "57", 57},
                                          TStoredSizeCase{"Blanks", " \t57 ", 57},
-                                         TStoredSizeCase{"Letters", "abc", 0},
-                                         TStoredSizeCase{"Empty", "", 0},
-                                         TStoredSizeCase{"TrailingText", "12px", 0},
+                                         // No number: the size stays as it is.
+                                         TStoredSizeCase{"Letters", "abc", 10},
+                                         TStoredSizeCase{"Empty", "", 10},
+                                         TStoredSizeCase{"TrailingText", "12px", 10},
+                                         // The window judges a number.
                                          TStoredSizeCase{"Negative", "-3", -3}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
