@@ -51,10 +51,14 @@ class ListViewRestTest : public testing::TestWithParam<TRestCase> {};
 
 TEST_P(ListViewRestTest, ComesToRestOnceLaidOut) {
     TTallList Shown(GetParam().Entries, GetParam().Size);
-    // Long enough for several layouts of the whole list to begin and end.
+    // Laid out once the viewport keeps its size for a while, however slow the
+    // machine; then it must keep it for longer still.
+    int Settled = -1;
+    for (int Tries = 0; Tries < 25 && Settled != Shown.Resizes.Count; ++Tries) {
+        Settled = Shown.Resizes.Count;
+        QTest::qWait(400);
+    }
     QTest::qWait(1000);
-    const int Settled = Shown.Resizes.Count;
-    QTest::qWait(500);
     EXPECT_EQ(Shown.Resizes.Count, Settled) << "the list keeps laying itself out";
     EXPECT_TRUE(Shown.List.horizontalScrollBar()->isVisible());
 }
