@@ -4,11 +4,18 @@
 // typing gives: a character typed inside a function (the same names, the
 // jumps after it moved by one) and a declaration typed at the top (every row
 // a name further down).
+//
+// Beside them, the processor time one refill of 5,000 entries costs until the
+// list rests, in a list as tall as the window's on a large screen: laid out
+// in batches, where the list's own scroll bar coming and going once started
+// the layout again for ever.
 #include <QApplication>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTest>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -90,7 +97,78 @@ void Refresh(benchmark::State& State, TEditorKind Kind, const TEntries& Before,
     State.counters["entries"] = static_cast<double>(After.size());
 }
 
+// The main thread's processor time so far.
+double ThreadSeconds() {
+    timespec Now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+    return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+}
+
+constexpr int RefillEntries = 5000;
+constexpr QSize TallListSize(69, 954);
+// Long enough for the batched layout of every entry, and the paint after it.
+constexpr auto RestSpan = std::chrono::milliseconds(300);
+
+// The editor's list (ours, in batches and wrapping in columns) or a plain list
+// laid out at once (bare), as tall as the window's, brought back and forth
+// between two sets of entries with no name in common; each iteration's time
+// is the processor time from the refill to the end of the span after it.
+void RefillToRest(benchmark::State& State, TEditorKind Kind, const TEntries& First,
+                  const TEntries& Second) {
+    QWidget Window;
+    Window.resize(TallListSize);
+    std::unique_ptr<QListWidget> List;
+    if (Kind == TEditorKind::Ours) {
+        auto Ours = std::make_unique<TListView>(&Window);
+        Ours->setLayoutMode(QListView::Batched);  // as the editor's
+        List = std::move(Ours);
+    } else {
+        List = std::make_unique<QListWidget>(&Window);
+    }
+    List->setGeometry(QRect(QPoint(), TallListSize));
+    const std::vector<QIcon> Icons = Images();
+    TDeclarationList Rows;
+    const auto Refill = [&](const TEntries& Entries) {
+        if (Kind == TEditorKind::Ours)
+            Rows.Show(*List, Entries, Icons);
+        else
+            Rebuild(*List, Entries, Icons);
+    };
+    Refill(Second);
+    Window.show();
+    (void)QTest::qWaitForWindowExposed(&Window);
+    QTest::qWait(static_cast<int>(RestSpan.count()));
+    bool Forth = true;
+    for (auto _ : State) {
+        const double Start = ThreadSeconds();
+        Refill(Forth ? First : Second);
+        QTest::qWait(static_cast<int>(RestSpan.count()));
+        State.SetIterationTime(ThreadSeconds() - Start);
+        Forth = !Forth;
+    }
+    State.counters["entries"] = static_cast<double>(First.size());
+}
+
+void AddRefillFigures() {
+    // Two runs of 5,000 consecutive declarations of a generated script.
+    const TEntries All = ScanDeclarations(MakeCorpus({.Bytes = 2 * MB}));
+    if (All.size() < 2 * RefillEntries) return;
+    auto Sets = std::make_shared<std::array<TEntries, 2>>();
+    (*Sets)[0].assign(All.begin(), All.begin() + RefillEntries);
+    (*Sets)[1].assign(All.begin() + RefillEntries, All.begin() + 2 * RefillEntries);
+    for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Bare}) {
+        const std::string Name =
+            std::string("ProcedureListRefill/") + KindName(Kind) + "/refill/5000";
+        benchmark::RegisterBenchmark(
+            Name.c_str(),
+            [=](benchmark::State& State) { RefillToRest(State, Kind, (*Sets)[0], (*Sets)[1]); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    }
+}
+
 void Register(TDocumentCache&, TCorpusFiles&) {
+    AddRefillFigures();
     for (const TDocumentSize& Size : DocumentSizes) {
         if (Size.Bytes < MB || Size.Bytes > 9 * MB) continue;
         // Shared by the figures, which run after registration.

@@ -38,6 +38,10 @@ CONCERNS = {
     "Open": ("Opening a file to its first coloured paint", "ms"),
     "Procedures": ("Procedure-list refresh (text and declaration scan)", "ms"),
     "ProcedureList": ("Procedure list brought to a rescan's entries and painted", "ms"),
+    "ProcedureListRefill": (
+        "Procedure list of 5,000 entries refilled, processor time until it rests",
+        "ms",
+    ),
     "FindNext": ("Find next from the top to a match at the end, selected and painted", "ms"),
     "Memory": ("Peak memory of a process with the document open", "MB"),
     "KeystrokeLongLine": ("1 MB single line: keystroke to repaint", "ms"),
@@ -70,7 +74,7 @@ def load(folder):
             median = run.get("run_type") == "aggregate" and run.get("aggregate_name") == "median"
             if run.get("run_type") != "iteration" and not median:
                 continue
-            name = re.sub(r"(/(real_time|iterations:\d+))+$", "", run["run_name"])
+            name = re.sub(r"(/(real_time|manual_time|iterations:\d+))+$", "", run["run_name"])
             parts = name.split("/")
             if len(parts) != 4:
                 continue

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "SettingsStore.h"
 #include "StrToInt.h"
@@ -51,13 +53,49 @@ std::string MinMaxPosOf(const QWidget& Form) {
     return Join({-1, -1, Max.x(), Max.y()});
 }
 
-// Left, top, right and bottom of the normal (restored) outer rectangle.
-std::string NormPosOf(const QWidget& Form) {
-    QRect Normal = Form.normalGeometry();
-    if (Normal.isEmpty()) Normal = Form.geometry();
-    const QRect Outer = Normal.marginsAdded(FrameOf(Form));
+// Left, top, right and bottom of the normal (restored) outer rectangle: the
+// one last seen in the normal state while the window is maximized or
+// minimized.
+std::string NormPosOf(const QWidget& Form, const QRect& NormalPlace) {
+    QRect Outer = NormalPlace;
+    if (Outer.isEmpty() || (!Form.isMaximized() && !Form.isMinimized())) {
+        QRect Normal = Form.normalGeometry();
+        if (Normal.isEmpty()) Normal = Form.geometry();
+        Outer = Normal.marginsAdded(FrameOf(Form));
+    }
     return Join(
         {Outer.left(), Outer.top(), Outer.left() + Outer.width(), Outer.top() + Outer.height()});
+}
+
+// Four whole numbers separated by commas, as Join writes them.
+std::optional<std::vector<int>> SplitFour(const std::string& Text) {
+    std::vector<int> Values;
+    std::size_t Start = 0;
+    for (;;) {
+        const std::size_t Comma = Text.find(',', Start);
+        const std::string Part =
+            Text.substr(Start, Comma == std::string::npos ? std::string::npos : Comma - Start);
+        try {
+            Values.push_back(StrToInt(TrimBlanks(Part)));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (Comma == std::string::npos) break;
+        Start = Comma + 1;
+    }
+    if (Values.size() != 4) return std::nullopt;
+    return Values;
+}
+
+// Left, top, right and bottom as NormPosOf writes them; none for a text
+// that holds no rectangle.
+std::optional<QRect> ParseNormPos(const std::string& Text) {
+    const std::optional<std::vector<int>> Values = SplitFour(Text);
+    if (!Values) return std::nullopt;
+    const QRect Rect(QPoint((*Values)[0], (*Values)[1]),
+                     QSize((*Values)[2] - (*Values)[0], (*Values)[3] - (*Values)[1]));
+    if (Rect.width() <= 0 || Rect.height() <= 0) return std::nullopt;
+    return Rect;
 }
 
 std::string ScreenSuffixOf(const QWidget& Form) {
@@ -73,6 +111,8 @@ TFormStorage::TFormStorage(QWidget& Form, TSettingsStore& Store, TUiServices& Ui
     : Form(Form), Store(Store), Ui(Ui), Section(std::move(Section)) {}
 
 void TFormStorage::AddStoredProp(TStoredProp Prop) { Props.push_back(std::move(Prop)); }
+
+void TFormStorage::SetPlacementHook(TPlacementHook Hook) { PlacementHook = std::move(Hook); }
 
 void TFormStorage::SetStoreHooks(TStoreHook Restore, TStoreHook Save) {
     RestoreHook = std::move(Restore);
@@ -95,6 +135,8 @@ void TFormStorage::FormDestroy() {
 
 bool TFormStorage::Restored() const { return IsRestored; }
 
+void TFormStorage::NoteNormalPlace(const QRect& Outer) { NormalPlace = Outer; }
+
 void TFormStorage::Restore() {
     Store.Open();
     try {
@@ -104,17 +146,35 @@ void TFormStorage::Restore() {
         Ui.ShowError(Error.what());
         return;
     }
+    RestorePlacement();
     for (const TStoredProp& Prop : Props) {
         try {
-            const std::string Text =
-                Store.ReadString(Section, Prop.Name).value_or(std::to_string(Prop.Get()));
-            Prop.Set(StrToIntDef(TrimBlanks(Text), 0));
+            const std::optional<std::string> Text = Store.ReadString(Section, Prop.Name);
+            // A size that is no whole number leaves the size as it is.
+            if (Text) Prop.Set(StrToInt(TrimBlanks(*Text)));
         } catch (const std::exception&) {
-            // A value of another type leaves the size as it is.
+            // So does a value of another type.
         }
     }
     IsRestored = true;
     SavedSinceRestore = false;
+}
+
+void TFormStorage::RestorePlacement() {
+    if (!PlacementHook) return;
+    try {
+        // The rectangle stored for this screen's size first, then the last one.
+        std::optional<QRect> Normal;
+        for (const std::string& Name : {"NormPos" + ScreenSuffixOf(Form), std::string("NormPos")})
+            if (!Normal)
+                if (const std::optional<std::string> Text = Store.ReadString(Section, Name))
+                    Normal = ParseNormPos(*Text);
+        if (!Normal) return;
+        const std::string ShowCmd = Store.ReadString(Section, "ShowCmd").value_or("");
+        PlacementHook({*Normal, StrToIntDef(TrimBlanks(ShowCmd), ShowNormal) == ShowMaximized});
+    } catch (const std::exception&) {
+        // A value of another type: the window keeps its design placement.
+    }
 }
 
 void TFormStorage::Save(bool Destroying) {
@@ -135,7 +195,7 @@ void TFormStorage::Save(bool Destroying) {
 void TFormStorage::WritePlacement(bool Destroying) {
     const std::string Suffix = ScreenSuffixOf(Form);
     const std::string MinMaxPos = MinMaxPosOf(Form);
-    const std::string NormPos = NormPosOf(Form);
+    const std::string NormPos = NormPosOf(Form, NormalPlace);
     WriteValue("Flags", std::to_string(FlagsOf(Form)));
     WriteValue("ShowCmd", std::to_string(ShowCmdOf(Form)));
     WriteValue("MinMaxPos" + Suffix, MinMaxPos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,12 +10,20 @@ class TSettingsStore;
 class TUiServices;
 
 // The window's remembered layout. On the first show it restores what other
-// components keep (the recent files), then the stored sizes; at the close
-// request it saves the window's placement, what the other components keep and
-// the sizes, every value a string, in that order. The window itself always
-// opens at its design size: the placement is written but never read back.
+// components keep (the recent files), then the window's placement, then the
+// stored sizes; at the close request it saves the window's placement, what
+// the other components keep and the sizes, every value a string, in that
+// order.
 class TFormStorage {
   public:
+    // The window's normal (restored) outer rectangle and whether it was
+    // maximized, as stored at the last close.
+    struct TPlacement {
+        QRect Normal;
+        bool Maximized = false;
+    };
+    using TPlacementHook = std::function<void(const TPlacement& Placement)>;
+
     // A size kept between runs, under Name.
     struct TStoredProp {
         std::string Name;
@@ -30,6 +39,9 @@ class TFormStorage {
 
     void AddStoredProp(TStoredProp Prop);
     void SetStoreHooks(TStoreHook Restore, TStoreHook Save);
+    // Called at the restore with a stored placement; none is given when
+    // nothing usable is stored.
+    void SetPlacementHook(TPlacementHook Hook);
 
     // The window's show, close-request and destroy notifications.
     void FormShow();
@@ -38,8 +50,14 @@ class TFormStorage {
 
     bool Restored() const;
 
+    // The window's outer rectangle in its normal state, as last seen: what
+    // the window system keeps of it while the window is maximized is not
+    // always where it was, nor does the frame it has then fit it.
+    void NoteNormalPlace(const QRect& Outer);
+
   private:
     void Restore();
+    void RestorePlacement();
     void Save(bool Destroying);
     void WritePlacement(bool Destroying);
     void WriteValue(const std::string& Name, const std::string& Value);
@@ -51,6 +69,8 @@ class TFormStorage {
     std::vector<TStoredProp> Props;
     TStoreHook RestoreHook;
     TStoreHook SaveHook;
+    TPlacementHook PlacementHook;
+    QRect NormalPlace;
     bool Shown = false;
     bool IsRestored = false;
     bool SavedSinceRestore = false;

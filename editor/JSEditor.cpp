@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -37,6 +39,14 @@ constexpr int SplitterWidth = 3;
 // A splitter's minimum pane size unless it says otherwise.
 constexpr int DefaultMinSize = 30;
 constexpr int ObjectRowHeight = 18;
+// The design sizes of the panes that are kept between runs.
+constexpr int DesignProcedurePanelWidth = 69;
+constexpr int DesignObjectsWidth = 129;
+constexpr int DesignObjectPanelHeight = 10;
+// The share of the window a pane beside or above the text area may take at most.
+constexpr double MaxPaneShare = 0.45;
+// A stored window smaller than this comes back at the design size.
+constexpr QSize MinRestoredSize(200, 150);
 
 QFont PixelFont(const char* Family, int PixelSize) {
     QFont Font(Family);
@@ -96,11 +106,32 @@ TControl* FillPanel(QWidget& Panel, TControl* Content) {
 
 int FirstPaneSize(const QSplitter& Splitter) { return Splitter.sizes().value(0); }
 
-void SetFirstPaneSize(QSplitter& Splitter, int Size) {
+// Size for the first pane, at most MaxFirst; Fallback for a size that is
+// negative or larger than the splitter.
+void SetFirstPaneSize(QSplitter& Splitter, int Size, int MaxFirst, int Fallback) {
     const QList<int> Sizes = Splitter.sizes();
     const int Total = Sizes.value(0) + Sizes.value(1);
-    const int First = std::clamp(Size, 0, Total);
+    const int Wanted = Size < 0 || Size > Total ? Fallback : Size;
+    const int First = std::clamp(Wanted, 0, std::clamp(MaxFirst, 0, Total));
     Splitter.setSizes({First, Total - First});
+}
+
+int PaneShare(const QSplitter& Splitter) {
+    const QList<int> Sizes = Splitter.sizes();
+    return static_cast<int>((Sizes.value(0) + Sizes.value(1)) * MaxPaneShare);
+}
+
+// Outer moved and shrunk to lie on the screen holding its centre, or on the
+// primary screen when none does.
+QRect OnVisibleScreen(const QRect& Outer) {
+    const QScreen* Screen = QGuiApplication::screenAt(Outer.center());
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (!Screen) return Outer;
+    const QRect Area = Screen->availableGeometry();
+    QRect Placed(Outer.topLeft(), Outer.size().boundedTo(Area.size()));
+    Placed.moveLeft(std::clamp(Placed.left(), Area.left(), Area.right() + 1 - Placed.width()));
+    Placed.moveTop(std::clamp(Placed.top(), Area.top(), Area.bottom() + 1 - Placed.height()));
+    return Placed;
 }
 
 std::string StoredName(const QWidget& Control, const char* Property) {
@@ -131,7 +162,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     Layout->addWidget(Splitter2);
     CreateObjectPanel(Splitter2);
     CreateTextPanel(Splitter2);
-    SetUpPanes(*Splitter2, 10, 4, 4);
+    SetUpPanes(*Splitter2, DesignObjectPanelHeight, 4, 4);
     Splitter2->handle(1)->setToolTip("Drag down to see the object browser");
     setCentralWidget(Client);
 
@@ -139,6 +170,8 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     Timer1->setInterval(100);
 
     FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
+    FormStorage1->SetPlacementHook(
+        [this](const TFormStorage::TPlacement& Placement) { RestorePlacement(Placement); });
     CreateRecentMenuStore();
     RegisterStoredSizes();
     ConnectHandlers();
@@ -235,7 +268,8 @@ void TJSEditor::CreateObjectPanel(QWidget* Parent) {
         Objects));
 
     Members = Named(new TListView(Splitter3), "Members");
-    SetUpPanes(*Splitter3, 129, DefaultMinSize, DefaultMinSize);
+    Members->SetRowSelect(true);
+    SetUpPanes(*Splitter3, DesignObjectsWidth, DefaultMinSize, DefaultMinSize);
 }
 
 void TJSEditor::CreateTextPanel(QWidget* Parent) {
@@ -247,6 +281,7 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     // A large script lists tens of thousands of names: they are laid out a
     // batch at a time between other events, so the window never stalls.
     Jprocs->setLayoutMode(QListView::Batched);
+    Jprocs->SetRowSelect(true);
 
     ColorMemo = Named(new TTextArea(Splitter1), "ColorMemo");
     ColorMemo->setFont(TextFont());
@@ -255,7 +290,7 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     ColorMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ColorMemo->setTabChangesFocus(false);
     LoadJSEditorRules(ColorMemo->ColorRules());
-    SetUpPanes(*Splitter1, 69, 4, 4);
+    SetUpPanes(*Splitter1, DesignProcedurePanelWidth, 4, 4);
     Splitter1->handle(1)->setToolTip("Drag left to see the procedure list");
 
     Label1 = Named(new QLabel("Label1", Panel3), "Label1");
@@ -321,28 +356,52 @@ void TJSEditor::RegisterStoredSizes() {
 // --- placement and the remembered sizes ------------------------------------------
 
 void TJSEditor::PlaceAtDesignSize() {
-    // The design size is the outer one; the window system's frame comes off it.
+    QRect Outer(QPoint(), DesignSize);
+    if (const QScreen* Screen = screen()) Outer.moveCenter(Screen->geometry().center());
+    PlaceOuter(Outer);
+}
+
+void TJSEditor::PlaceOuter(const QRect& Outer) {
+    PlacedOuter = Outer;
+    // The rectangle is the outer one; the window system's frame comes off it.
     const QWindow* Window = windowHandle();
     const QMargins Frame = Window ? Window->frameMargins() : QMargins();
-    resize(DesignSize.shrunkBy(Frame));
-    if (const QScreen* Screen = screen()) {
-        const QRect Area = Screen->geometry();
-        move(Area.left() + (Area.width() - DesignSize.width()) / 2,
-             Area.top() + (Area.height() - DesignSize.height()) / 2);
-    }
+    resize(Outer.size().shrunkBy(Frame));
+    move(Outer.topLeft());
+}
+
+void TJSEditor::RestorePlacement(const TFormStorage::TPlacement& Placement) {
+    const QSize Size = Placement.Normal.size();
+    if (Size.width() < MinRestoredSize.width() || Size.height() < MinRestoredSize.height()) return;
+    PlaceOuter(OnVisibleScreen(Placement.Normal));
+    // The panes restored next are measured against the new size.
+    if (QLayout* Layout = layout()) Layout->activate();
+    if (!Placement.Maximized) return;
+    // Never seen in its normal state, the window keeps the stored one as such.
+    FormStorage1->NoteNormalPlace(PlacedOuter);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 int TJSEditor::ProcedurePanelWidth() const { return FirstPaneSize(*Splitter1); }
 
-void TJSEditor::SetProcedurePanelWidth(int Width) { SetFirstPaneSize(*Splitter1, Width); }
+void TJSEditor::SetProcedurePanelWidth(int Width) {
+    SetFirstPaneSize(*Splitter1, Width, PaneShare(*Splitter1), DesignProcedurePanelWidth);
+}
 
 int TJSEditor::ObjectsWidth() const { return FirstPaneSize(*Splitter3); }
 
-void TJSEditor::SetObjectsWidth(int Width) { SetFirstPaneSize(*Splitter3, Width); }
+void TJSEditor::SetObjectsWidth(int Width) {
+    // The members beside keep their minimum; the text area is not concerned.
+    const QList<int> Sizes = Splitter3->sizes();
+    SetFirstPaneSize(*Splitter3, Width, Sizes.value(0) + Sizes.value(1) - DefaultMinSize,
+                     DesignObjectsWidth);
+}
 
 int TJSEditor::ObjectPanelHeight() const { return FirstPaneSize(*Splitter2); }
 
-void TJSEditor::SetObjectPanelHeight(int Height) { SetFirstPaneSize(*Splitter2, Height); }
+void TJSEditor::SetObjectPanelHeight(int Height) {
+    SetFirstPaneSize(*Splitter2, Height, PaneShare(*Splitter2), DesignObjectPanelHeight);
+}
 
 // --- window events ----------------------------------------------------------------
 
@@ -361,14 +420,18 @@ void TJSEditor::closeEvent(QCloseEvent* Event) {
 bool TJSEditor::event(QEvent* Event) {
     const bool Handled = QMainWindow::event(Event);
     // The window manager's frame is known only once the window is on screen;
-    // then the outer size is made the design size once.
+    // then the outer rectangle is made the one placed, once. A maximized
+    // window keeps what the window manager gave it.
     const QEvent::Type Type = Event->type();
+    const bool Placed = Type == QEvent::Move || Type == QEvent::Resize;
+    if (Placed && FramePlaced && isVisible() && !isMaximized() && !isMinimized())
+        FormStorage1->NoteNormalPlace(frameGeometry());
     if (!FramePlaced && isVisible() &&
         (Type == QEvent::Move || Type == QEvent::Resize || Type == QEvent::WindowActivate)) {
         const QWindow* Window = windowHandle();
         if (Window && !Window->frameMargins().isNull()) {
             FramePlaced = true;
-            PlaceAtDesignSize();
+            if (!isMaximized()) PlaceOuter(PlacedOuter);
         }
     }
     return Handled;

@@ -13,6 +13,7 @@
 #include "ColorMemo.h"
 #include "DeclarationList.h"
 #include "DocumentFile.h"
+#include "FormStorage.h"
 #include "Glyphs.h"
 #include "MRUManager.h"
 #include "UiServices.h"
@@ -27,7 +28,6 @@ class QSplitter;
 class QTimer;
 class QToolButton;
 class TDropDownButton;
-class TFormStorage;
 class TListBox;
 class TListView;
 class TSettingsStore;
@@ -50,7 +50,9 @@ class TJSEditor : public QMainWindow {
               QWidget* Parent = nullptr);
     ~TJSEditor() override;
 
-    // The sizes kept between runs.
+    // The sizes kept between runs. A size set is kept within the window: the
+    // text area keeps most of it, and a size that is negative or larger than
+    // the room there is gives the design size.
     int ProcedurePanelWidth() const;
     void SetProcedurePanelWidth(int Width);
     int ObjectsWidth() const;
@@ -75,6 +77,9 @@ class TJSEditor : public QMainWindow {
     void ConnectHandlers();
     void RegisterStoredSizes();
     void PlaceAtDesignSize();
+    // The window's outer rectangle, and its normal one when maximized.
+    void PlaceOuter(const QRect& Outer);
+    void RestorePlacement(const TFormStorage::TPlacement& Placement);
 
     // Runs a handler entered from Qt; an error it raises is shown, not passed on.
     template <typename TBody>
@@ -172,6 +177,8 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TFormStorage> FormStorage1;
     TAboutInfo AboutInfo1;
     bool FramePlaced = false;
+    // Where the window's outer rectangle goes once its frame is known.
+    QRect PlacedOuter;
 
     // The window's own fields.
     std::int32_t FindPos = 0;

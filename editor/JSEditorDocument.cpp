@@ -74,6 +74,8 @@ void TJSEditor::ClearDocument() {
     HasName = false;
     FileName.clear();
     FindPos = 0;
+    // The cleared text gets no change notice: the old entries go now.
+    RefreshProcedureList();
 }
 
 void TJSEditor::OpenFile(const std::string& Path) {
@@ -89,6 +91,8 @@ void TJSEditor::OpenFile(const std::string& Path) {
         DocumentFile = Opened;
         ColorMemo->LoadText(Text);
     }
+    // A match position in the old text means nothing in the new one.
+    FindPos = 0;
     FileName = Path;
     RecentMenuStore->Add(Path);
     if (NamesAScript(Path)) HasName = true;
@@ -103,9 +107,19 @@ bool TJSEditor::SaveDocument() {
 bool TJSEditor::SaveDocumentAs() {
     const std::optional<std::string> Chosen = Ui.SaveFileName();
     if (!Chosen) return false;
+    // A failed save keeps the document's name and state: the next Save does
+    // not try the path that failed.
+    const std::string OldFileName = FileName;
+    const bool OldHasName = HasName;
     FileName = *Chosen;
     HasName = true;
-    WriteDocument();
+    try {
+        WriteDocument();
+    } catch (...) {
+        FileName = OldFileName;
+        HasName = OldHasName;
+        throw;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <exception>
 
 #include "RecentMenuText.h"
 #include "SettingsStore.h"
@@ -69,8 +70,16 @@ void TMRUManager::RebuildMenu() {
 }
 
 void TMRUManager::SaveTo(TSettingsStore& Store) const {
+    std::vector<std::string> Stored(TRecentStrings::Capacity);
+    for (std::size_t I = 0; I < Stored.size(); ++I) {
+        try {
+            Stored[I] = Store.ReadString(StoreSection, ItemName(I)).value_or(std::string());
+        } catch (const std::exception&) {
+            // Unreadable, it cannot be kept; this run's list is saved all the same.
+        }
+    }
+    const std::vector<std::string> Values = List.StoredValuesMergedWith(Stored);
     Store.RemoveSection(StoreSection);
-    const std::vector<std::string> Values = List.StoredValues();
     for (std::size_t I = 0; I < Values.size(); ++I)
         Store.WriteString(StoreSection, ItemName(I), Values[I]);
 }

@@ -39,8 +39,11 @@ class TMRUManager {
     // picks the entry, and OnClick is raised when there is one.
     void Click(const QAction& Item);
 
-    // Replaces the stored list: the section removed, then Item_0 (the oldest)
-    // onwards written; an empty list leaves no section.
+    // Stores the list merged with the one stored now, which another running
+    // program may have written since this one read it (see
+    // TRecentStrings::StoredValuesMergedWith): the section removed, then
+    // Item_0 (the oldest) onwards written; nothing to store leaves no
+    // section. A stored value that is no string is left out of the merge.
     void SaveTo(TSettingsStore& Store) const;
     // The list from Item_9 … Item_0 of the section, as TRecentStrings::Restore
     // reads them. A value that is no string fails as the store fails, and the

@@ -22,6 +22,9 @@ TQtSettingsStore::TQtSettingsStore()
     : Settings(QSettings::NativeFormat, QSettings::UserScope, "Tarnwick", "Quillet") {}
 
 void TQtSettingsStore::Open() {
+    // What another running program has stored since is read again: the
+    // recent-file list is merged with it when saved.
+    Settings.sync();
     const QFileInfo File(Settings.fileName());
     if (File.exists()) return;
     // QSettings writes nothing until a value changes; the entry is made now.

@@ -37,6 +37,18 @@ void TRecentStrings::Restore(const std::vector<std::string>& Stored) {
         if (!Stored[I].empty()) AddInFront(Stored[I]);
 }
 
+std::vector<std::string> TRecentStrings::StoredValuesMergedWith(
+    const std::vector<std::string>& Stored) const {
+    TRecentStrings Older(SameEntry);
+    Older.Restore(Stored);
+    TRecentStrings Merged(*this);
+    // The newest of the stored ones first, each put in front while there is room.
+    for (auto Entry = Older.List.rbegin();
+         Entry != Older.List.rend() && Merged.List.size() < Capacity; ++Entry)
+        if (!Find(Entry->Name)) Merged.List.insert(Merged.List.begin(), *Entry);
+    return Merged.StoredValues();
+}
+
 std::vector<std::string> TRecentStrings::StoredValues() const {
     std::vector<std::string> Values;
     for (const TRecentEntry& Entry : List) Values.push_back(Entry.Name);

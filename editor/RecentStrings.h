@@ -33,6 +33,11 @@ class TRecentStrings {
     void Restore(const std::vector<std::string>& Stored);
     // The values to store: number i holds entry i, the oldest first.
     std::vector<std::string> StoredValues() const;
+    // The values to store over what another run has stored meanwhile (read
+    // as Restore reads them): this list's entries are the newest, in their
+    // order; before them come the stored entries this list lacks, the
+    // oldest of those dropped beyond Capacity.
+    std::vector<std::string> StoredValuesMergedWith(const std::vector<std::string>& Stored) const;
 
     const std::vector<TRecentEntry>& Entries() const { return List; }
     std::size_t Count() const { return List.size(); }

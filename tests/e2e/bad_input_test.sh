@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Bad input in the real editor. Stored pane sizes far beyond the window: the
-# panes come up as large as the window lets them, and dragging their handles
-# brings the text area back. A settings file of random bytes: the window opens
+# panes come up at their design sizes, and the text area takes what is typed.
+# A settings file of random bytes: the window opens
 # with its design layout and the close writes a settings file that reads,
 # without an error. Files through the open dialog: a folder, a file deleted
 # once named, a recent entry whose file is gone, a 1 MB line and a 50 MB file;
@@ -25,29 +25,14 @@ start_display
 preset_options ObjectPanel_Height=99999 ProcedurePanel_Width=2147483647 Objects_Width=100000
 start_quillet "$quillet"
 read -r w h < <(window_size)
-# The text area keeps its minimum of 4 pixels below and right of the handles.
-drag() {
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-  sleep 0.2
-  xdotool mousemove --window "$window" "$3" "$4"
-  sleep 0.2
-  xdotool mousemove --window "$window" "$3" "$(($4 + 1))"
-  sleep 0.2
-  xdotool mouseup 1
-  sleep 0.3
-}
-drag 250 $((h - 6)) 250 150
-drag $((w - 6)) 300 100 300
+# Sizes no window has give the design sizes: the text area is in sight at once,
+# below the object browser's 10 pixels and right of the procedure list's 69.
 click_at 300 300
 type_text 'var reached = 1;'
 screenshot "$work/reached.png"
-n=$(count_colour "$work/reached.png" "380x40+100+150" "$keyword")
+n=$(count_colour "$work/reached.png" "380x40+70+40" "$keyword")
 [ "$n" -ge 8 ] || fail "the text area is not reachable: no typed keyword on screen ($n pixels)"
-request_close
-box=$(wait_window "Warning") || fail "no unsaved-changes prompt"
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers alt+n
-wait_exit
+close_without_saving
 # The close stores the sizes shown, no longer the ones read.
 for name in ObjectPanel_Height ProcedurePanel_Width Objects_Width; do
   value=$(sed -n "s/^$name=//p" "$settings")

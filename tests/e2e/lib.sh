@@ -70,9 +70,10 @@ require_tools() {
 }
 
 # Xvfb chooses a free display itself and reports it once it accepts clients.
+# The screen is $1 (WIDTHxHEIGHT, default 1024x768).
 start_display() {
   require_tools
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
@@ -295,6 +296,17 @@ request_close() {
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "the window cannot be activated"
   xdotool key --clearmodifiers alt+F4
   sleep 0.3
+}
+
+# Closes the window, answers No to the unsaved-changes prompt and waits for
+# the program to end.
+close_without_saving() {
+  local box
+  request_close
+  box=$(wait_window "Warning") || fail "no unsaved-changes prompt"
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+n
+  wait_exit
 }
 
 # Waits for the program to end and checks it ended well.

@@ -2,6 +2,9 @@
 # Runs the real editor in an X server and window manager of its own: finds the
 # window titled "Quillet", takes a screenshot, closes the window as a user
 # would (the window manager's close key) and checks the layout it remembered.
+# Then starts it again over a layout stored from a large window: the window
+# comes back where it was, the text area keeps most of it, and it comes back
+# maximized when it closed so.
 # Usage: window_test.sh PATH_TO_QUILLET
 set -euo pipefail
 
@@ -41,4 +44,35 @@ IFS=, read -r left top right bottom <<<"$normpos"
   fail "the window was not 518 x 428 outside: NormPos=$normpos"
 grep -q '^NormPos%281024x768%29=' "$settings" || fail "no NormPos for the screen size"
 grep -q '^MinMaxPos%281024x768%29=' "$settings" || fail "no MinMaxPos for the screen size"
+
+# --- the second start ------------------------------------------------------------------
+# Panes sized in a large window, which is stored too.
+sed -i -e 's/^NormPos=.*/NormPos="40,30,940,730"/' -e '/^NormPos%28/d' \
+  -e 's/^ProcedurePanel_Width=.*/ProcedurePanel_Width=600/' \
+  -e 's/^ObjectPanel_Height=.*/ObjectPanel_Height=500/' "$settings"
+start_quillet "$quillet"
+wait_idle 10
+read -r inner_w inner_h <<<"$(window_size)"
+[ "$inner_w" -gt 850 ] && [ "$inner_h" -gt 600 ] ||
+  fail "the window came back at ${inner_w}x${inner_h}, not 900 x 700 outside"
+# The text area holds the middle of the window: what is typed there shows.
+click_at $((inner_w / 2)) $((inner_h / 2))
+type_text 'var middle = 1;'
+screenshot "$work/second.png"
+n=$(count_colour "$work/second.png" "$((inner_w / 2))x$((inner_h / 2))+$((inner_w / 2 - 60))+60" "#0000FF")
+[ "$n" -ge 8 ] || fail "the text area does not hold the window's middle ($n keyword pixels)"
+close_without_saving
+normpos=$(grep '^NormPos=' "$settings" | tr -d '"' | cut -d= -f2)
+[ "$normpos" = "40,30,940,730" ] || fail "the window did not come back where it was: NormPos=$normpos"
+
+# --- closed maximized, it comes back maximized -----------------------------------------
+sed -i -e 's/^ShowCmd=.*/ShowCmd=3/' "$settings"
+start_quillet "$quillet"
+wait_for 50 sh -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_HORZ" ||
+  fail "the window is not maximized: $(xprop -id "$window" _NET_WM_STATE)"
+request_close
+wait_exit
+grep -qx 'ShowCmd=3' "$settings" || fail "ShowCmd is not 3 after closing maximized"
+normpos=$(grep '^NormPos=' "$settings" | tr -d '"' | cut -d= -f2)
+[ "$normpos" = "40,30,940,730" ] || fail "the normal rectangle was lost while maximized: NormPos=$normpos"
 echo "window test passed: NormPos=$normpos, $colours colours on screen"

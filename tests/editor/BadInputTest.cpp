@@ -319,9 +319,6 @@ INSTANTIATE_TEST_SUITE_P(Documents, BadFileTest, testing::ValuesIn(BadFileCases)
 
 // --- the settings file -------------------------------------------------------------------
 
-// A first pane as large as the window lets it be.
-constexpr int Largest = -1;
-
 struct TBadSettingsCase {
     const char* Name;
     std::string Bytes;
@@ -345,18 +342,27 @@ const TBadSettingsCase BadSettingsCases[] = {
      10,
      {},
      {}},
+    // Sizes no window has, or none at all, give the design sizes: every pane
+    // stays in sight.
     {"HugeSizes",
      "[Options]\nProcedurePanel_Width=2147483647\nObjects_Width=100000\nObjectPanel_Height=99999\n",
-     Largest,
-     Largest,
-     Largest,
+     69,
+     129,
+     10,
      {},
      {}},
     {"NegativeSizes",
      "[Options]\nProcedurePanel_Width=-2147483648\nObjects_Width=-1\nObjectPanel_Height=-99999\n",
-     0,
-     0,
-     0,
+     69,
+     129,
+     10,
+     {},
+     {}},
+    {"Letters",
+     "[Options]\nProcedurePanel_Width=abc\nObjects_Width=12x\nObjectPanel_Height=\n",
+     69,
+     129,
+     10,
      {},
      {}},
     {"UnknownKeys",
@@ -396,13 +402,6 @@ int MinimumExtent(const QSplitter& Splitter, const QWidget& Pane) {
     return Splitter.orientation() == Qt::Vertical ? Pane.minimumHeight() : Pane.minimumWidth();
 }
 
-// The first pane's size the window shows for Expected.
-int Shown(const QSplitter& Splitter, int Expected) {
-    if (Expected != Largest) return Expected;
-    const QList<int> Sizes = Splitter.sizes();
-    return Sizes.value(0) + Sizes.value(1) - MinimumExtent(Splitter, *Splitter.widget(1));
-}
-
 // Both panes and the handle between fill the splitter, the second pane keeps
 // its minimum, and the splitter lies inside its parent: the handle can be
 // reached and dragged.
@@ -434,12 +433,9 @@ TEST_P(BadSettingsTest, OpensWithEveryPaneReachableAndTheCloseWritesTheRealSizes
         TSettingsRun First;
         EXPECT_THAT(First.Ui.Errors(), IsEmpty());
         EXPECT_EQ(First.Editor.frameGeometry().size(), QSize(518, 428));
-        EXPECT_EQ(First.Editor.ProcedurePanelWidth(),
-                  Shown(First.Splitter("Splitter1"), Case.ProcedurePanelWidth));
-        EXPECT_EQ(First.Editor.ObjectsWidth(),
-                  Shown(First.Splitter("Splitter3"), Case.ObjectsWidth));
-        EXPECT_EQ(First.Editor.ObjectPanelHeight(),
-                  Shown(First.Splitter("Splitter2"), Case.ObjectPanelHeight));
+        EXPECT_EQ(First.Editor.ProcedurePanelWidth(), Case.ProcedurePanelWidth);
+        EXPECT_EQ(First.Editor.ObjectsWidth(), Case.ObjectsWidth);
+        EXPECT_EQ(First.Editor.ObjectPanelHeight(), Case.ObjectPanelHeight);
         for (const char* Name : {"Splitter1", "Splitter2", "Splitter3"})
             ExpectReachable(First.Splitter(Name));
         EXPECT_EQ(First.Recent(), Case.Recent);

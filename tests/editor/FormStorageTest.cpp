@@ -114,12 +114,13 @@ struct TStoredSizeCase {
     const char* Name;
     std::optional<std::string> Stored;
     int Restored;
+    friend void PrintTo(const TStoredSizeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class FormStorageRestoreTest : public FormStorageTest,
                                public testing::WithParamInterface<TStoredSizeCase> {};
 
-TEST_P(FormStorageRestoreTest, ReadsTheTrimmedWholeNumber) {
+TEST_P(FormStorageRestoreTest, SetsTheTrimmedWholeNumber) {
     if (GetParam().Stored) Store.Values[{"Options", "ObjectPanel_Height"}] = *GetParam().Stored;
     Storage.FormShow();
     EXPECT_EQ(Sizes[2], GetParam().Restored);
@@ -131,11 +132,70 @@ INSTANTIATE_TEST_SUITE_P(Values, FormStorageRestoreTest,
                          testing::Values(TStoredSizeCase{"Missing", std::nullopt, 10},
                                          TStoredSizeCase{"Number", "57", 57},
                                          TStoredSizeCase{"Blanks", " \t57 ", 57},
-                                         TStoredSizeCase{"Letters", "abc", 0},
-                                         TStoredSizeCase{"Empty", "", 0},
-                                         TStoredSizeCase{"TrailingText", "12px", 0},
+                                         // No number: the size stays as it is.
+                                         TStoredSizeCase{"Letters", "abc", 10},
+                                         TStoredSizeCase{"Empty", "", 10},
+                                         TStoredSizeCase{"TrailingText", "12px", 10},
+                                         // The window judges a number.
                                          TStoredSizeCase{"Negative", "-3", -3}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TPlacementReadCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Stored;  // names after the suffix rule
+    std::optional<TFormStorage::TPlacement> Given;
+    friend void PrintTo(const TPlacementReadCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class FormStoragePlacementTest : public FormStorageTest,
+                                 public testing::WithParamInterface<TPlacementReadCase> {};
+
+// The placement is handed over before the sizes are set, so that they are
+// measured against the window's restored size.
+TEST_P(FormStoragePlacementTest, HandsOverTheStoredPlacementBeforeTheSizes) {
+    for (auto [Name, Value] : GetParam().Stored) {
+        if (Name == "NormPos()") Name = "NormPos" + ScreenSuffix();
+        Store.Values[{"Options", Name}] = Value;
+    }
+    Store.Values[{"Options", "Objects_Width"}] = "200";
+    std::optional<TFormStorage::TPlacement> Given;
+    int SizeWhenGiven = 0;
+    Storage.SetPlacementHook([&](const TFormStorage::TPlacement& Placement) {
+        Given = Placement;
+        SizeWhenGiven = Sizes[1];
+    });
+    Storage.FormShow();
+    ASSERT_EQ(Given.has_value(), GetParam().Given.has_value());
+    if (Given) {
+        EXPECT_EQ(Given->Normal, GetParam().Given->Normal);
+        EXPECT_EQ(Given->Maximized, GetParam().Given->Maximized);
+        EXPECT_EQ(SizeWhenGiven, 129);
+    }
+    EXPECT_EQ(Sizes[1], 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormStoragePlacementTest,
+    testing::Values(
+        TPlacementReadCase{"Nothing", {}, std::nullopt},
+        TPlacementReadCase{"Plain", {{"NormPos", "10,20,610,520"}}, {{{10, 20, 600, 500}, false}}},
+        TPlacementReadCase{"ThisScreensFirst",
+                           {{"NormPos", "10,20,610,520"}, {"NormPos()", "1,2,301,202"}},
+                           {{{1, 2, 300, 200}, false}}},
+        TPlacementReadCase{"Maximized",
+                           {{"NormPos", "10,20,610,520"}, {"ShowCmd", "3"}},
+                           {{{10, 20, 600, 500}, true}}},
+        TPlacementReadCase{"MinimizedComesBackNormal",
+                           {{"NormPos", "10,20,610,520"}, {"ShowCmd", "2"}},
+                           {{{10, 20, 600, 500}, false}}},
+        TPlacementReadCase{"NotFourNumbers", {{"NormPos", "10,20,610"}}, std::nullopt},
+        TPlacementReadCase{"Letters", {{"NormPos", "a,b,c,d"}}, std::nullopt},
+        TPlacementReadCase{"Upside down", {{"NormPos", "610,520,10,20"}}, std::nullopt}),
+    [](const auto& Info) {
+        std::string Name = Info.param.Name;
+        std::erase(Name, ' ');
+        return Name;
+    });
 
 TEST_F(FormStorageTest, AValueOfAnotherTypeKeepsTheSize) {
     Store.FailRead = "Objects_Width";

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -378,6 +379,33 @@ TEST_F(JSEditorDocumentTest, SaveAsCancelledChangesNothing) {
     EXPECT_EQ(ReadFile(Doc), "old");
 }
 
+TEST_F(JSEditorDocumentTest, AFailedSaveAsKeepsTheNameSoTheNextSaveAsksAgain) {
+    Type(u"var a;");
+    const std::string Folder = PathOf("folder.js");
+    fs::create_directory(Folder);
+    Ui.AnswerSave(Folder);
+    Press("SaveAsBtn");
+    ASSERT_EQ(Ui.Errors().size(), 1u);
+    EXPECT_EQ(FileName(), "");
+    EXPECT_FALSE(HasName());
+    const std::string Chosen = PathOf("chosen.js");
+    Ui.AnswerSave(Chosen);
+    Press("SaveBtn");
+    EXPECT_EQ(ReadFile(Chosen), "var a;");
+}
+
+TEST_F(JSEditorDocumentTest, OpeningStartsFindNextAtTheTopAgain) {
+    OpenNew("first.js", "// a line\nneedle one\n");
+    QComboBox& Findings = *Editor.findChild<QComboBox*>("cboFindings");
+    Findings.setEditText("needle");
+    Press("FindBtn");
+    ASSERT_EQ(Memo().SelStart(), 11);
+    OpenNew("second.js", "needle two, far above the old match\n");
+    Press("FindBtn");
+    EXPECT_EQ(Memo().SelStart(), 0);
+    EXPECT_EQ(Memo().SelLength(), 6);
+}
+
 TEST_F(JSEditorDocumentTest, SaveWritesAnUnchangedText) {
     const std::string Doc = OpenNew("doc.js", "line 1\r\nline 2\r\n");
     WriteFile("doc.js", "changed elsewhere");
@@ -750,6 +778,8 @@ TEST_P(SaveFailureTest, KeepsTheOldFileTheFlagAndTheList) {
     EXPECT_TRUE(Memo().Modified());
     EXPECT_EQ(Text(), Typed);
     EXPECT_EQ(Recent(), RecentBefore);
+    EXPECT_EQ(FileName(), Doc) << "a failed Save As keeps the old name";
+    EXPECT_TRUE(HasName());
 }
 
 std::optional<std::string> SaveInPlace(SaveFailureTest&, const std::string&) { return {}; }

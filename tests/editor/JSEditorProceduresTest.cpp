@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "EditorWindow.h"
 #include "Glyphs.h"
@@ -143,6 +144,17 @@ TEST_F(ProcedureBrowserTest, ClearingTheDocumentKeepsTheEntriesUntilTheNextChang
     EXPECT_EQ(Jprocs().count(), 0);
 }
 
+TEST_F(ProcedureBrowserTest, NewEmptiesTheListAtOnce) {
+    Scan(u"var a; function b() {}");
+    Memo().SetSelText(u"x");
+    Ui.AnswerBox(TMsgAnswer::No);
+    Child<QToolButton>("NewFileBtn")->click();
+    EXPECT_EQ(Jprocs().count(), 0);
+    EXPECT_EQ(TJSEditorProbe::ProcedureJump(*Editor, 0), std::nullopt);
+    Ticks(11);
+    EXPECT_EQ(Jprocs().count(), 0);
+}
+
 TEST_F(ProcedureBrowserTest, AScanLeavesNoEntryChosen) {
     Scan(u"var a; var b;");
     Jprocs().setCurrentRow(1);
@@ -176,6 +188,19 @@ TEST_F(ProcedureJumpTest, DoubleClickPutsTheCaretAtTheDeclaration) {
     EXPECT_EQ(Memo().SelLength(), 0);
     EXPECT_EQ(Memo().GetTextRange(29, 6), u"second");
     EXPECT_EQ(QApplication::focusWidget(), &Memo());
+}
+
+// A column narrower than the list: its rows answer up to the list's edge,
+// and below the last entry nothing answers.
+TEST_F(ProcedureJumpTest, DoubleClickRightOfTheCaptionJumpsToo) {
+    Editor->SetProcedurePanelWidth(200);
+    QApplication::processEvents();
+    const QRect Entry = Jprocs().visualItemRect(Jprocs().item(1));
+    ASSERT_LT(Entry.right() + 40, Jprocs().viewport()->width());
+    DoubleClick(Jprocs().viewport(), QPoint(Jprocs().viewport()->width() - 5, Entry.center().y()));
+    EXPECT_EQ(Memo().SelStart(), 29);
+    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+    EXPECT_FALSE(Jprocs().indexAt(QPoint(Entry.right() + 20, Entry.bottom() + 5)).isValid());
 }
 
 TEST_F(ProcedureJumpTest, DoubleClickWithNoEntryChosenDoesNothing) {

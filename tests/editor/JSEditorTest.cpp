@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <stdexcept>
 
 #include "QtSettingsStore.h"
@@ -271,7 +272,7 @@ TEST_F(JSEditorTest, HasItsWindowlessComponents) {
 
 // --- the remembered sizes, read back from the settings file ---------------------------
 
-TEST(JSEditorRestoreTest, StoredSizesComeBackAndLettersGiveZero) {
+TEST(JSEditorRestoreTest, StoredSizesComeBackAndLettersKeepTheDesignSize) {
     TFirstRun FirstRun;
     StoreValue("ObjectPanel_Height", "abc");
     StoreValue("ProcedurePanel_Width", " 90 ");
@@ -281,12 +282,94 @@ TEST(JSEditorRestoreTest, StoredSizesComeBackAndLettersGiveZero) {
     TJSEditor Editor(Ui, Settings);
     Editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
-    EXPECT_EQ(Editor.ObjectPanelHeight(), 0);
+    EXPECT_EQ(Editor.ObjectPanelHeight(), 10);
     EXPECT_EQ(Editor.ProcedurePanelWidth(), 90);
     EXPECT_EQ(Editor.ObjectsWidth(), 150);
-    // The window still opens at its design size.
+    // Nothing stored of the window's placement: it opens at its design size.
     EXPECT_EQ(Editor.frameGeometry().size(), QSize(518, 428));
 }
+
+// --- the window's placement comes back -------------------------------------------------
+
+struct TPlacementCase {
+    const char* Name;
+    std::vector<std::pair<QString, QString>> Stored;
+    // The outer rectangle expected on a screen's available area; empty for
+    // the design size in the centre.
+    std::function<QRect(const QRect& Screen)> Outer;
+    bool Maximized;
+    friend void PrintTo(const TPlacementCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class JSEditorPlacementTest : public testing::TestWithParam<TPlacementCase> {};
+
+// Whatever was stored, the window lies on the screen and the text area keeps
+// most of it.
+TEST_P(JSEditorPlacementTest, ComesBackOnScreenWithTheTextAreaKeepingMostOfIt) {
+    const TPlacementCase& Case = GetParam();
+    TFirstRun FirstRun;
+    for (const auto& [Name, Value] : Case.Stored) StoreValue(Name, Value);
+    TRecordingUi Ui;
+    TQtSettingsStore Settings;
+    TJSEditor Editor(Ui, Settings);
+    Editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    QApplication::processEvents();
+    const QRect Screen = Editor.screen()->availableGeometry();
+    if (Case.Maximized) {
+        EXPECT_TRUE(Editor.isMaximized());
+    } else if (!Case.Outer) {
+        EXPECT_EQ(Editor.frameGeometry().size(), QSize(518, 428));
+        EXPECT_EQ(Editor.frameGeometry().center(), Screen.center());
+    } else {
+        EXPECT_EQ(Editor.frameGeometry(), Case.Outer(Screen));
+    }
+    EXPECT_TRUE(Screen.contains(Editor.frameGeometry())) << "on the screen";
+    const QWidget& Text = *Editor.findChild<QWidget*>("ColorMemo");
+    const QWidget& Client = *Editor.centralWidget();
+    EXPECT_GT(Text.width(), Client.width() / 2);
+    EXPECT_GT(Text.height(), (Client.height() - 33) / 2);
+    for (const char* Pane : {"ObjectPanel", "Objects", "Members", "ProcedurePanel"}) {
+        const QWidget& Shown = *Editor.findChild<QWidget*>(Pane);
+        EXPECT_GE(Shown.width(), 0) << Pane;
+        EXPECT_TRUE(Client.rect().contains(QRect(Shown.mapTo(&Client, QPoint()), Shown.size())))
+            << Pane << " lies inside the window";
+    }
+}
+
+const std::vector<std::pair<QString, QString>> LargePanes = {
+    {"ProcedurePanel_Width", "600"}, {"ObjectPanel_Height", "400"}, {"Objects_Width", "500"}};
+
+std::vector<std::pair<QString, QString>> With(std::vector<std::pair<QString, QString>> Values,
+                                              const std::pair<QString, QString>& More) {
+    Values.push_back(More);
+    return Values;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, JSEditorPlacementTest,
+    testing::Values(
+        TPlacementCase{"SizeAndPosition", With(LargePanes, {"NormPos", "50,40,750,560"}),
+                       [](const QRect&) { return QRect(50, 40, 700, 520); }, false},
+        TPlacementCase{"LargePanesInTheDesignWindow", LargePanes, {}, false},
+        TPlacementCase{"OffTheScreen",
+                       {{"NormPos", "5000,4000,5600,4450"}},
+                       [](const QRect& Screen) {
+                           return QRect(Screen.right() + 1 - 600, Screen.bottom() + 1 - 450, 600,
+                                        450);
+                       },
+                       false},
+        TPlacementCase{"LargerThanTheScreen",
+                       {{"NormPos", "-100,-100,2000,2000"}},
+                       [](const QRect& Screen) { return Screen; },
+                       false},
+        TPlacementCase{"Maximized",
+                       With(With(LargePanes, {"NormPos", "50,40,750,560"}), {"ShowCmd", "3"}),
+                       {},
+                       true},
+        TPlacementCase{"NotARectangle", {{"NormPos", "1,2,three,4"}}, {}, false},
+        TPlacementCase{"TooSmall", {{"NormPos", "10,10,20,20"}}, {}, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- the order of the writes --------------------------------------------------------
 

@@ -90,25 +90,54 @@ TEST_F(MRUManager, ComparesWithoutRegardToLetterCaseBeyondAscii) {
     EXPECT_EQ(Captions(), (QStringList{QString::fromUtf8("/\xC3\x89t\xC3\xA9.js")}));
 }
 
-TEST_F(MRUManager, SaveReplacesTheStoredList) {
-    Store("Item_5", "/stale.js");
+// Another program quit since this one read the list: its entries stay,
+// older than this program's own.
+TEST_F(MRUManager, SaveMergesWithTheListStoredNow) {
+    Store("Item_0", "/other.js");
+    Store("Item_5", "/b.js");
     Settings.Values[{"Options", "Visible"}] = "1";
     Recent.Add("/a.js");
     Recent.Add("/b.js");
     Recent.SaveTo(Settings);
     EXPECT_EQ(Settings.Removed, std::vector<std::string>{TMRUManager::StoreSection});
-    EXPECT_EQ(Settings.WrittenNames(), (std::vector<std::string>{"Item_0", "Item_1"}));
-    EXPECT_EQ(Settings.Values.size(), 3u) << "Item_5 is gone";
-    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_0"}), "/a.js");
-    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_1"}), "/b.js");
+    EXPECT_EQ(Settings.WrittenNames(), (std::vector<std::string>{"Item_0", "Item_1", "Item_2"}));
+    EXPECT_EQ(Settings.Values.size(), 4u) << "Item_5 is gone";
+    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_0"}), "/other.js");
+    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_1"}), "/a.js");
+    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_2"}), "/b.js");
     EXPECT_EQ(Settings.Values.at({"Options", "Visible"}), "1") << "other sections stay";
 }
 
-TEST_F(MRUManager, EmptyListLeavesNoSection) {
-    Store("Item_0", "/old.js");
+TEST_F(MRUManager, AStoredValueThatIsNoStringIsLeftOutOfTheSave) {
+    Store("Item_0", "/other.js");
+    Settings.FailRead = "Item_1";
+    Recent.Add("/a.js");
+    Recent.SaveTo(Settings);
+    Settings.FailRead.clear();
+    EXPECT_EQ(Settings.WrittenNames(), (std::vector<std::string>{"Item_0", "Item_1"}));
+    EXPECT_EQ(Settings.Values.at({TMRUManager::StoreSection, "Item_1"}), "/a.js");
+}
+
+TEST_F(MRUManager, NothingToStoreLeavesNoSection) {
     Recent.SaveTo(Settings);
     EXPECT_TRUE(Settings.Values.empty());
     EXPECT_TRUE(Settings.Writes.empty());
+}
+
+// Two programs, each with its own list, quit one after the other.
+TEST_F(MRUManager, TwoProgramsQuittingKeepBothLists) {
+    QMenu OtherMenu;
+    TMRUManager Other(OtherMenu);
+    Recent.LoadFrom(Settings);
+    Other.LoadFrom(Settings);
+    Recent.Add("/first.js");
+    Other.Add("/second.js");
+    Recent.SaveTo(Settings);
+    Other.SaveTo(Settings);
+    QMenu NextMenu;
+    TMRUManager Next(NextMenu);
+    Next.LoadFrom(Settings);
+    EXPECT_EQ(Next.Strings().StoredValues(), (std::vector<std::string>{"/first.js", "/second.js"}));
 }
 
 TEST_F(MRUManager, LoadRestoresStoredOrderAndTheMirror) {

@@ -35,6 +35,18 @@ TEST_F(QtSettingsStoreTest, WritesStringsIntoTheProductsNativeSettings) {
     EXPECT_EQ(TQtSettingsStore().ReadString("Options", "MinMaxPos(1024x768)"), "-1,-1,-1,-1");
 }
 
+TEST_F(QtSettingsStoreTest, OpenReadsWhatAnotherProgramStoredSince) {
+    TQtSettingsStore Store;
+    Store.Open();
+    ASSERT_EQ(Store.ReadString("TJSEditor.RecentMenuStore", "Item_0"), std::nullopt);
+    QFile Other(FileName());
+    ASSERT_TRUE(Other.open(QIODevice::WriteOnly));
+    Other.write("[TJSEditor.RecentMenuStore]\nItem_0=/other.js\n");
+    Other.close();
+    Store.Open();
+    EXPECT_EQ(Store.ReadString("TJSEditor.RecentMenuStore", "Item_0"), "/other.js");
+}
+
 TEST_F(QtSettingsStoreTest, MissingValuesReadAsNothing) {
     TQtSettingsStore Store;
     EXPECT_EQ(Store.ReadString("Options", "Objects_Width"), std::nullopt);

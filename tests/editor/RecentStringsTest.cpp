@@ -50,6 +50,46 @@ TEST_F(RecentStrings, TheEleventhFileDropsTheOldest) {
     EXPECT_EQ(List.Entries().back(), (TRecentEntry{"/f10.js", 10}));
 }
 
+struct TMergeCase {
+    const char* Name;
+    TNames Own;     // this run's list, oldest first
+    TNames Stored;  // Item_0 onwards as stored now
+    TNames Saved;
+};
+
+void PrintTo(const TMergeCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class RecentMerge : public testing::TestWithParam<TMergeCase> {};
+
+TEST_P(RecentMerge, OwnEntriesNewestThenTheStoredOnes) {
+    TRecentStrings List{SameTextIgnoringAsciiCase};
+    for (const std::string& Name : GetParam().Own) List.Add(Name);
+    EXPECT_EQ(List.StoredValuesMergedWith(GetParam().Stored), GetParam().Saved);
+    EXPECT_EQ(NamesOf(List), GetParam().Own) << "the list itself stays as it was";
+}
+
+TNames Numbered(const std::string& Prefix, int Count) {
+    TNames Names;
+    for (int I = 0; I < Count; ++I) Names.push_back(Prefix + std::to_string(I) + ".js");
+    return Names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecentMerge,
+    testing::Values(
+        TMergeCase{"NothingStored", {"/a", "/b"}, {}, {"/a", "/b"}},
+        TMergeCase{"NothingOwn", {}, {"/x", "", "/y"}, {"/x", "/y"}},
+        TMergeCase{
+            "SharedEntriesTakeOwnOrder", {"/b", "/a"}, {"/a", "/x", "/B"}, {"/x", "/b", "/a"}},
+        TMergeCase{"OldestStoredDropBeyondTheLimit", Numbered("/own", 7), Numbered("/other", 10),
+                   [] {
+                       TNames Saved{"/other7.js", "/other8.js", "/other9.js"};
+                       for (const std::string& Name : Numbered("/own", 7)) Saved.push_back(Name);
+                       return Saved;
+                   }()},
+        TMergeCase{"AFullOwnListLeavesNoRoom", Numbered("/own", 10), {"/x"}, Numbered("/own", 10)}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 struct TRestoreCase {
     const char* Name;
     TNames Stored;
