@@ -1,6 +1,5 @@
 #include "TextCodec.h"
 
-#include <optional>
 
 namespace {
 
@@ -111,7 +110,7 @@ class TBreakNormaliser {
     TLineBreak Finish() {
         if (PendingCr) PutBreak(TLineBreak::Cr);
         PendingCr = false;
-        return FirstBreak.value_or(TLineBreak::Lf);
+        return SawBreak ? FirstBreak : TLineBreak::Lf;
     }
     // Whether a break of another kind than the first came.
     bool Mixed() const { return AnotherBreak; }
@@ -119,13 +118,17 @@ class TBreakNormaliser {
   private:
     void PutBreak(TLineBreak Kind) {
         Text += u"\r\n";
-        if (!FirstBreak) FirstBreak = Kind;
-        AnotherBreak = AnotherBreak || Kind != *FirstBreak;
+        if (!SawBreak) FirstBreak = Kind;
+        SawBreak = true;
+        AnotherBreak = AnotherBreak || Kind != FirstBreak;
     }
 
     std::u16string& Text;
     bool PendingCr = false;
-    std::optional<TLineBreak> FirstBreak;
+    // A plain pair rather than an optional: g++ 12 at -O3 takes the optional's
+    // value for uninitialised.
+    bool SawBreak = false;
+    TLineBreak FirstBreak = TLineBreak::Lf;
     bool AnotherBreak = false;
 };
 
