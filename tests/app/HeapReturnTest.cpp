@@ -83,6 +83,8 @@ TEST(HeapReturn, ThreadsShareFewHeaps) {
 
 #else
 
-TEST(HeapReturn, NeedsTheGnuAllocator) { GTEST_SKIP() << "the settings are glibc's own"; }
+TEST(HeapReturn, NeedsTheGnuAllocator) {
+    GTEST_SKIP() << "the settings are for glibc's allocator, which a sanitizer replaces";
+}
 
 #endif
