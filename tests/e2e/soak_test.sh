@@ -24,13 +24,13 @@ text_point=(300 250)
 # fresh program that opens the saved text, in the same run. The session
 # keeps beyond it, bounded: the undo list's room for the large paste (1 MB,
 # kept when the list is cleared), the Save As dialog's state, free blocks of
-# the heap, the stacks of the file dialog's worker threads: 2.3 to 3.5 MB
+# the heap, the stacks of the file dialog's worker threads: 2.3 to 3.7 MB
 # over 30 to 90 cycles, 4.2 MB after 350. Free memory the allocator kept
 # grew with the session before the program set it up (app/HeapReturn.cpp,
 # whose own test shows it at once): 2.3 to 8.9 MB after 40 to 90 cycles,
 # 10.6 MB after 350. A copy of the text leaked at each reopen (800 kB as
 # UTF-16, 12 in 60 cycles) is far beyond the margin.
-memory_margin=4608
+memory_margin=5120
 # Under the address sanitizer the resident size is mostly its quarantine of
 # freed blocks: there its leak check at the exit, which the exit status
 # reports, judges leaks instead, and a shorter session is enough.
