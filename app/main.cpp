@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "AppIcon.h"
+#include "HeapReturn.h"
 #include "JSEditor.h"
 #include "QtSettingsStore.h"
 #include "QtUiServices.h"
 
 // Reads no arguments: everything the editor needs is its design and its settings.
 int main(int argc, char* argv[]) {
+    KeepHeapReturnable();
     QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
     // Ties the window to its launcher entry (quillet.desktop), whose icon the

@@ -4,13 +4,12 @@
 # paste undone, selections typed over, select-all, page and wheel scrolls,
 # saves with the Save button and reopens of the same file from the recent
 # list or the open dialog. After every save the file on disk holds exactly
-# the text the session built; the program's memory does not keep growing
-# from cycle to cycle.
+# the text the session built; afterwards the program holds about what a fresh
+# one holds that opens the same text.
 # Usage: soak_test.sh PATH_TO_QUILLET [CYCLES]
 set -euo pipefail
 
 quillet=$1
-cycles=${2:-30}
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 [ -x "$quillet" ] || fail "no program at $quillet"
@@ -20,23 +19,25 @@ save_as_btn=(117 17)
 save_btn=(89 17)
 dropdown_btn=(66 17)
 text_point=(300 250)
-# Memory, in kB of resident set, is compared between the thirds of the
-# session: the least of the last five cycles of each, so that a sample taken
-# while the procedure list is rescanned (it copies the text) does not count.
-# The first third warms up. Reopening the 400 kB script can raise the heap by
-# a step of up to 2.5 MB that stays (the old document is freed only after the
-# new one is built), and the steps grow smaller as the session goes on: over
-# 300 cycles the whole growth after the first 40 is 1.6 MB. The margins
-# leave room for two such steps and still catch a copy of the text leaked
-# every cycle (800 kB as UTF-16: 8 MB over a third of 30 cycles); smaller
-# leaks are the sanitizer build's leak check's to find.
-total_margin=10240 # from the end of the first third to the end
-last_margin=4096   # over the last third
+# Memory, in kB of resident set: the soaked program's once the session is
+# over (the procedure list rescanned, the program idle) against that of a
+# fresh program that opens the saved text, in the same run. The session
+# keeps beyond it, bounded: the undo list's room for the large paste (1 MB,
+# kept when the list is cleared), the Save As dialog's state, free blocks of
+# the heap, the stacks of the file dialog's worker threads: 2.3 to 3.7 MB
+# over 30 to 90 cycles, 4.2 MB after 350. Free memory the allocator kept
+# grew with the session before the program set it up (app/HeapReturn.cpp,
+# whose own test shows it at once): 2.3 to 8.9 MB after 40 to 90 cycles,
+# 10.6 MB after 350. A copy of the text leaked at each reopen (800 kB as
+# UTF-16, 12 in 60 cycles) is far beyond the margin.
+memory_margin=5120
 # Under the address sanitizer the resident size is mostly its quarantine of
 # freed blocks: there its leak check at the exit, which the exit status
-# reports, judges leaks instead.
+# reports, judges leaks instead, and a shorter session is enough.
 memory_judged=1
 if grep -q libasan <<<"$(ldd "$quillet" 2>/dev/null)"; then memory_judged=0; fi
+default_cycles=$((memory_judged ? 60 : 30))
+cycles=${2:-$default_cycles}
 
 mkdir -p "$work/docs"
 doc="$work/docs/soak.js"
@@ -119,6 +120,13 @@ reopen() {
   wait_idle 30
 }
 
+# Waits for the procedure list's rescan, which follows the last change by
+# about a second, and for the program to go idle after it.
+settle() {
+  sleep 1.3
+  wait_idle 30
+}
+
 rss_kb() {
   awk '/^VmRSS:/ {print $2}' "/proc/$app/status"
 }
@@ -138,12 +146,20 @@ snippet="$work/snippet.js"
 printf 'if (window.ready) { document.title = "pasted"; }\n' >"$snippet"
 
 start_display
-# Blocks the size of the text come from and go back to the system at once,
-# rather than lingering in the heap as the allocator's moving threshold would
-# have them: what stays resident is what the program keeps.
-export MALLOC_MMAP_THRESHOLD_=131072
 
-start_quillet "$quillet"
+# QUILLET_SOAK_WRAPPER, when set, names a command that runs the program it
+# is given in its own process (by exec, so the process id stays the
+# program's), for a heap profiler; the normal run leaves it unset. For
+# heaptrack: LD_PRELOAD=/usr/lib/heaptrack/libheaptrack_preload.so
+# DUMP_HEAPTRACK_OUTPUT=/tmp/raw.$$ exec "$@", then heaptrack_interpret.
+launch=$quillet
+if [ -n "${QUILLET_SOAK_WRAPPER:-}" ]; then
+  launch="$work/launch.sh"
+  printf '#!/bin/sh\nexec %q %q "$@"\n' "$QUILLET_SOAK_WRAPPER" "$(realpath "$quillet")" >"$launch"
+  chmod +x "$launch"
+fi
+
+start_quillet "$launch"
 started=$(date +%s)
 click_at "${text_point[@]}"
 type_line '// a long session'
@@ -187,28 +203,29 @@ for ((cycle = 1; cycle <= cycles; cycle++)); do
   fi
 done
 
+settle
+soaked=$(rss_kb)
 # Everything was saved: the close asks nothing.
 request_close
 wait_exit
 cmp -s "$doc" "$expected" || fail "the file differs from the text built after the close"
-# The least resident size over the five cycles up to cycle $1.
-least_up_to() {
-  local least=${rss[$1]} c
-  for ((c = $1 - 4; c < $1; c++)); do ((rss[c] < least)) && least=${rss[c]}; done
-  echo "$least"
-}
-first=$(least_up_to $((cycles / 3)))
-second=$(least_up_to $((2 * cycles / 3)))
-last=$(least_up_to "$cycles")
-echo "soak: $cycles cycles, about $keystrokes keystrokes, $(($(date +%s) - started)) s;" \
-  "resident kB at the thirds: $first, $second, $last"
+
+# A fresh program opens the saved text: what the soaked one holds beyond it
+# is what the session left behind.
+start_quillet "$launch"
+open_through_dialog "$doc"
+settle
+fresh=$(rss_kb)
+request_close
+wait_exit
+echo "soak: $cycles cycles, about $keystrokes keystrokes, $(($(date +%s) - started)) s"
 echo "soak: resident kB per cycle: ${rss[*]}"
+echo "soak: resident kB after the session: $soaked; a fresh program with its text: $fresh;" \
+  "difference: $((soaked - fresh)) (allowed $memory_margin)"
 if [ "$memory_judged" -eq 0 ]; then
   echo "soak test passed (memory judged by the sanitizer's leak check at the exit)"
   exit 0
 fi
-[ $((last - first)) -le "$total_margin" ] ||
-  fail "memory grew by $((last - first)) kB over the last two thirds (allowed $total_margin)"
-[ $((last - second)) -le "$last_margin" ] ||
-  fail "memory grew by $((last - second)) kB over the last third (the one before: $((second - first)) kB; allowed $last_margin)"
+[ $((soaked - fresh)) -le "$memory_margin" ] ||
+  fail "after the session the program holds $((soaked - fresh)) kB more than a fresh one with the same text (allowed $memory_margin)"
 echo "soak test passed"
