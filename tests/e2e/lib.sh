@@ -198,15 +198,20 @@ name_in_dialog() {
 
 # Waits until window $1 (default the program's) has the keyboard, as the
 # window manager gives it to a new dialog or back after one: keys sent
-# before then are lost.
+# before then are lost. The program takes the keyboard itself when the window
+# manager offers it (WM_TAKE_FOCUS), so a program still busy opening a large
+# file in a loaded sanitizer build takes it only once it is done: half a
+# minute leaves room for that.
 wait_active() {
-  local target=${1:-$window} n
-  for ((n = 0; n < 50; n++)); do
+  local target=${1:-$window} n active
+  for ((n = 0; n < 300; n++)); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ] && return 0
     xdotool windowactivate "$target" >/dev/null 2>&1 || true
     sleep 0.1
   done
-  fail "window $target does not get the keyboard (the active window is $(xdotool getactivewindow 2>&1))"
+  active=$(xdotool getactivewindow 2>&1 || true)
+  fail "window $target does not get the keyboard (the active window is $active," \
+    "\"$(xdotool getwindowname "$active" 2>&1 || true)\")"
 }
 
 # Answers the file dialog titled $1 with Return until it closes: a Return
