@@ -1,6 +1,5 @@
 #include "TextCodec.h"
 
-
 namespace {
 
 constexpr char16_t Cr = u'\r';
