@@ -70,6 +70,20 @@ check_quiet() {
   [ "$ms" -le "$limit_ms" ] || fail "$1: the program is not idle (${ms} ms in ${quiet_seconds} s)"
 }
 
+# Opens the bottom entry of the recent-file drop-down.
+open_oldest_recent() {
+  local n
+  click_at 66 17
+  # The menu is a window of its own: the keys go to it only once it shows.
+  for ((n = 0; n < 50; n++)); do
+    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+  done
+  [ "$n" -lt 50 ] || fail "the recent-file menu did not open"
+  xdotool key --clearmodifiers Up Return
+  wait_active
+}
+
 # The scripts given first: the edit comes in the last of the test's own.
 scripts=("$@" "$work/jquery-like.js")
 write_jquery_like "$work/jquery-like.js"
@@ -79,7 +93,18 @@ else
   echo "the npm registry did not answer: jQuery itself is not tried"
 fi
 
+# The scripts wait in the recent-file list, the first to open at its bottom:
+# each is opened from the bottom of the drop-down, and moves to its top. A name
+# typed into the open dialog while the program is still busy with the file
+# before can lose letters to the dialog's completion.
 start_display 1280x1024
+preset_options
+{
+  echo '[TJSEditor.RecentMenuStore]'
+  for ((i = ${#scripts[@]} - 1, item = 0; i >= 0; i--, item++)); do
+    echo "Item_$item=${scripts[i]}"
+  done
+} >>"$settings"
 start_quillet "$quillet"
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1280 1000 >/dev/null 2>&1 ||
   fail "the window cannot be enlarged"
@@ -87,7 +112,7 @@ read -r width height <<<"$(window_size)"
 [ "$height" -gt 900 ] || fail "the window is ${width}x${height}, not enlarged"
 
 for script in "${scripts[@]}"; do
-  open_through_dialog "$script"
+  open_oldest_recent
   # The opening, then the procedure list's refresh a second after it.
   wait_idle 120
   sleep 1.5

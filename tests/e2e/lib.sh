@@ -45,6 +45,12 @@ report_ended() {
 fail() {
   echo "FAIL: $*" >&2
   report_ended
+  # What the screen showed: a box the program raised says more than any log.
+  local shot
+  shot="${TMPDIR:-/tmp}/quillet-e2e-$(basename "$0" .sh)-$$.png"
+  if [ -n "${DISPLAY:-}" ] && import -window root "$shot" 2>/dev/null; then
+    echo "the screen at the failure: $shot" >&2
+  fi
   for log in "$work"/*.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
   done
@@ -192,6 +198,9 @@ name_in_dialog() {
   local dialog
   dialog=$(wait_window "$2") || fail "no $2 dialog"
   wait_active "$dialog"
+  # Offers of the keyboard still queued in a busy program would take it back
+  # to the main window for a moment while the name is typed.
+  wait_idle 60
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 2 --clearmodifiers -- "$1"
 }
@@ -201,12 +210,14 @@ name_in_dialog() {
 # before then are lost. The program takes the keyboard itself when the window
 # manager offers it (WM_TAKE_FOCUS), so a program still busy opening a large
 # file in a loaded sanitizer build takes it only once it is done: half a
-# minute leaves room for that.
+# minute leaves room for that. The request is repeated only every two
+# seconds: each one is an offer the program answers later, maybe once
+# another window should have the keyboard.
 wait_active() {
   local target=${1:-$window} n active
   for ((n = 0; n < 300; n++)); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ] && return 0
-    xdotool windowactivate "$target" >/dev/null 2>&1 || true
+    ((n % 20 == 0)) && { xdotool windowactivate "$target" >/dev/null 2>&1 || true; }
     sleep 0.1
   done
   active=$(xdotool getactivewindow 2>&1 || true)
