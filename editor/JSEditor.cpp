@@ -363,11 +363,26 @@ void TJSEditor::PlaceAtDesignSize() {
 
 void TJSEditor::PlaceOuter(const QRect& Outer) {
     PlacedOuter = Outer;
-    // The rectangle is the outer one; the window system's frame comes off it.
+    // The client area is placed, within the frame as far as it is known. A
+    // move of the outer rectangle would go through two copies of the frame,
+    // the widget's and the window's, which the window manager's events bring
+    // up to date at different times; placing the client area also has the
+    // window manager keep it where it is asked (static gravity).
+    setGeometry(Outer.marginsRemoved(Frame));
+}
+
+void TJSEditor::PlaceInFrame() {
     const QWindow* Window = windowHandle();
-    const QMargins Frame = Window ? Window->frameMargins() : QMargins();
-    resize(Outer.size().shrunkBy(Frame));
-    move(Outer.topLeft());
+    // The frame is complete once the window manager shows the window; read
+    // while it is still building it, the margins can be anything.
+    if (!Window || !Window->isExposed()) return;
+    const QMargins Margins = Window->frameMargins();
+    if (Margins.left() < 0 || Margins.top() < 0 || Margins.right() < 0 || Margins.bottom() < 0)
+        return;
+    FramePlaced = true;
+    Frame = Margins;
+    // A maximized window keeps what the window manager gave it.
+    if (!isMaximized()) PlaceOuter(PlacedOuter);
 }
 
 void TJSEditor::RestorePlacement(const TFormStorage::TPlacement& Placement) {
@@ -407,6 +422,8 @@ void TJSEditor::SetObjectPanelHeight(int Height) {
 
 void TJSEditor::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
+    // The window's exposure says when the window manager has framed it.
+    if (QWindow* Window = windowHandle()) Window->installEventFilter(this);
     FormStorage1->FormShow();
 }
 
@@ -419,22 +436,21 @@ void TJSEditor::closeEvent(QCloseEvent* Event) {
 
 bool TJSEditor::event(QEvent* Event) {
     const bool Handled = QMainWindow::event(Event);
-    // The window manager's frame is known only once the window is on screen;
-    // then the outer rectangle is made the one placed, once. A maximized
-    // window keeps what the window manager gave it.
     const QEvent::Type Type = Event->type();
     const bool Placed = Type == QEvent::Move || Type == QEvent::Resize;
-    if (Placed && FramePlaced && isVisible() && !isMaximized() && !isMinimized())
-        FormStorage1->NoteNormalPlace(frameGeometry());
-    if (!FramePlaced && isVisible() &&
-        (Type == QEvent::Move || Type == QEvent::Resize || Type == QEvent::WindowActivate)) {
-        const QWindow* Window = windowHandle();
-        if (Window && !Window->frameMargins().isNull()) {
-            FramePlaced = true;
-            if (!isMaximized()) PlaceOuter(PlacedOuter);
-        }
+    if (!FramePlaced) {
+        if (Placed || Type == QEvent::WindowActivate) PlaceInFrame();
+    } else if (Placed && isVisible() && !isMaximized() && !isMinimized()) {
+        // Measured as the stored rectangle is, with the window's own frame.
+        FormStorage1->NoteNormalPlace(geometry().marginsAdded(windowHandle()->frameMargins()));
     }
     return Handled;
+}
+
+bool TJSEditor::eventFilter(QObject* Watched, QEvent* Event) {
+    if (!FramePlaced && Watched == windowHandle() && Event->type() == QEvent::Expose)
+        PlaceInFrame();
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TJSEditor::FormCreate() {

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QStyle>
 #include <cstdint>
 #include <exception>
@@ -64,6 +66,7 @@ class TJSEditor : public QMainWindow {
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
     void CreateToolbar(QWidget* Parent);
@@ -79,6 +82,9 @@ class TJSEditor : public QMainWindow {
     void PlaceAtDesignSize();
     // The window's outer rectangle, and its normal one when maximized.
     void PlaceOuter(const QRect& Outer);
+    // Places the outer rectangle again, once the window manager's frame
+    // round the window is known.
+    void PlaceInFrame();
     void RestorePlacement(const TFormStorage::TPlacement& Placement);
 
     // Runs a handler entered from Qt; an error it raises is shown, not passed on.
@@ -177,6 +183,8 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TFormStorage> FormStorage1;
     TAboutInfo AboutInfo1;
     bool FramePlaced = false;
+    // The window manager's frame, none until it is known.
+    QMargins Frame;
     // Where the window's outer rectangle goes once its frame is known.
     QRect PlacedOuter;
 

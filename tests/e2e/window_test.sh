@@ -65,6 +65,39 @@ close_without_saving
 normpos=$(grep '^NormPos=' "$settings" | tr -d '"' | cut -d= -f2)
 [ "$normpos" = "40,30,940,730" ] || fail "the window did not come back where it was: NormPos=$normpos"
 
+# --- the window manager frames the window before the program hears of it ----------------
+# As on a loaded machine: the window manager is held while the program asks
+# for its window, then the program while the window manager frames and shows
+# it, so that the program learns of the frame with the window already on
+# screen. Every stop is undone before a check can fail.
+wm=${pids[1]}
+kill -STOP "$wm"
+launch_quillet "$quillet"
+asked=""
+for ((n = 0; n < 200 && ${#asked} == 0; n++)); do
+  sleep 0.1
+  asked=$(xdotool search --name '^Quillet$' 2>/dev/null | head -n 1 || true)
+done
+[ -n "$asked" ] && wait_idle 10 # the window is asked for before the program goes idle
+kill -STOP "$app"
+kill -CONT "$wm"
+wait_for 100 sh -c "xdotool search --onlyvisible --name '^Quillet\$'" || true
+sleep 0.5 # the window manager's focus and configure notes are sent too
+kill -CONT "$app"
+[ -n "$asked" ] || fail "no window titled Quillet while the window manager was held"
+window=$(wait_window Quillet) || fail "the window manager does not show the window"
+wait_idle 10
+# Where the window really is: its client area inside the frame at 40,30.
+read -r frame_left _ frame_top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -dc '0-9 ')"
+at=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x "," y}')
+[ "$at" = "$((40 + frame_left)),$((30 + frame_top))" ] ||
+  fail "the window's client area is at $at inside a frame of $frame_left,$frame_top, not at 40,30 outside"
+request_close
+wait_exit
+normpos=$(grep '^NormPos=' "$settings" | tr -d '"' | cut -d= -f2)
+[ "$normpos" = "40,30,940,730" ] ||
+  fail "the window framed before the program knew did not come back where it was: NormPos=$normpos"
+
 # --- closed maximized, it comes back maximized -----------------------------------------
 sed -i -e 's/^ShowCmd=.*/ShowCmd=3/' "$settings"
 start_quillet "$quillet"
