@@ -79,10 +79,19 @@ require_tools() {
 # The screen is $1 (WIDTHxHEIGHT, default 1024x768).
 start_display() {
   require_tools
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
+  # On a loaded machine the display just reported can still refuse a client
+  # for a moment; a window manager refused once gives up for good.
+  local tries=0
+  until xprop -root >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || fail "Xvfb does not accept clients on $DISPLAY"
+    sleep 0.1
+  done
+  [ "$tries" -eq 0 ] || echo "display $DISPLAY accepted a client after $tries refusals" >>"$work/xvfb.log"
   openbox --sm-disable --config-file "$e2e_here/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
