@@ -215,10 +215,6 @@ name_in_dialog() {
   # Offers of the keyboard still queued in a busy program would take it back
   # to the main window for a moment while the name is typed.
   wait_idle 60
-  # The pointer away from where the completion list will show: an entry
-  # under the pointer is taken as chosen, and its name replaces what is
-  # being typed.
-  xdotool mousemove 0 0
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 2 --clearmodifiers -- "$1"
 }
