@@ -215,8 +215,17 @@ name_in_dialog() {
   # Offers of the keyboard still queued in a busy program would take it back
   # to the main window for a moment while the name is typed.
   wait_idle 60
+  # The dialog reads a folder's entries in the background; entries that
+  # arrive while the name is still being typed can put the bare name of a
+  # matching file in place of the typed path ("…/wide" became "wide.js", and
+  # the ".js" still to come followed it). So the folder goes first, and the
+  # name once the dialog has read that folder.
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 2 --clearmodifiers -- "$1"
+  local folder
+  folder=$(dirname -- "$1")
+  xdotool type --delay 2 --clearmodifiers -- "${folder%/}/"
+  wait_idle 60
+  xdotool type --delay 2 --clearmodifiers -- "$(basename -- "$1")"
 }
 
 # Waits until window $1 (default the program's) has the keyboard, as the
