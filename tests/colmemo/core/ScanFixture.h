@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/FakeOwnerMemo.h"
 #include "ColMemo.h"
+#include "FakeOwnerMemo.h"
 
 // A key as the tests compare it.
 struct Key {

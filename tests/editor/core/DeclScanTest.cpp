@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/PlainDeclScan.h"
 #include "DeclName.h"
 #include "DeclScan.h"
+#include "PlainDeclScan.h"
 #include "PosFrom.h"
 
 void PrintTo(const TDeclEntry& Entry, std::ostream* Out) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/FakeEditControl.h"
-#include "../support/RecordingCanvas.h"
+#include "FakeEditControl.h"
 #include "JSEditorRules.h"
 #include "LinePainter.h"
+#include "RecordingCanvas.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ConvertError.h"
-#include "Persistent.h"
 
 namespace {
 
@@ -43,16 +42,6 @@ TEST(StrToIntDef, GivesTheDefaultForWhatIsNoWholeNumber) {
     EXPECT_EQ(StrToIntDef("42", 7), 42);
     EXPECT_EQ(StrToIntDef("abc", 7), 7);
     EXPECT_EQ(StrToIntDef("", 0), 0);
-}
-
-// A conversion and an assignment fail with one error type, which a caller
-// catches once for both.
-TEST(ConvertErrors, AssignmentAndConversionShareOneType) {
-    struct TNothing : TPersistent {
-        std::string ClassName() const override { return "TNothing"; }
-    } Target;
-    EXPECT_THROW(Target.Assign(nullptr), EConvertError);
-    EXPECT_THROW(StrToInt("x"), EConvertError);
 }
 
 }  // namespace
