@@ -6,26 +6,34 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
-#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <exception>
 
+#include "AboutInfo.h"
+#include "BusyCursor.h"
+#include "ColorMemo.h"
+#include "DocumentFile.h"
+#include "DocumentSession.h"
 #include "DropDownButton.h"
+#include "EditingAids.h"
 #include "FormStorage.h"
 #include "Glyphs.h"
+#include "HandlerEdge.h"
 #include "JSEditorRules.h"
 #include "ListBox.h"
 #include "ListView.h"
+#include "MakerAddresses.h"
+#include "Named.h"
+#include "ObjectBrowser.h"
 #include "ObjectsFile.h"
-#include "OwnerDrawDelegate.h"
 #include "Paths.h"
+#include "ProcedureBrowser.h"
+#include "RecentFiles.h"
 #include "UiServices.h"
 #include "WordBreak.h"
 
@@ -38,7 +46,6 @@ constexpr int ButtonTop = 4;
 constexpr int SplitterWidth = 3;
 // A splitter's minimum pane size unless it says otherwise.
 constexpr int DefaultMinSize = 30;
-constexpr int ObjectRowHeight = 18;
 // The design sizes of the panes that are kept between runs.
 constexpr int DesignProcedurePanelWidth = 69;
 constexpr int DesignObjectsWidth = 129;
@@ -87,12 +94,6 @@ void SetUpPanes(QSplitter& Splitter, int FirstSize, int FirstMin, int SecondMin)
     Splitter.handle(1)->setCursor(Vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
     // The second pane's share is a placeholder until the first layout.
     Splitter.setSizes({FirstSize, DesignSize.width()});
-}
-
-template <typename TControl>
-TControl* Named(TControl* Control, const char* Name) {
-    Control->setObjectName(Name);
-    return Control;
 }
 
 // Content fills Panel edge to edge; Panel owns it.
@@ -145,12 +146,18 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
 
 TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string ObjectsPath,
                      QWidget* Parent)
-    : QMainWindow(Parent), Ui(Ui), AboutInfo1(this, Ui), ObjectsPath(std::move(ObjectsPath)) {
+    : QMainWindow(Parent), Ui(Ui) {
     setObjectName("JSEditor");
     setWindowTitle("Quillet");
     setFont(PixelFont("MS Sans Serif", 11));
     CreateImages();
-    CreateMenus();
+    FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
+    FormStorage1->SetPlacementHook([this](const TFormStorage::TPlacement& Placement) {
+        RestorePlacement(Placement.Normal, Placement.Maximized);
+    });
+    AboutInfo1 = std::make_unique<TAboutInfo>(this, Ui);
+    RecentFiles = std::make_unique<TRecentFiles>(
+        *this, *FormStorage1, Ui, [this](const std::string& Path) { Session->Open(Path); });
 
     auto* Client = new QWidget(this);
     auto* Layout = new QVBoxLayout(Client);
@@ -162,27 +169,22 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     Layout->addWidget(Splitter2);
     CreateObjectPanel(Splitter2);
     CreateTextPanel(Splitter2);
+    CreateFeatures(ObjectsPath);
     SetUpPanes(*Splitter2, DesignObjectPanelHeight, 4, 4);
     Splitter2->handle(1)->setToolTip("Drag down to see the object browser");
     setCentralWidget(Client);
+    SetTabOrder();
 
-    Timer1 = Named(new QTimer(this), "Timer1");
-    Timer1->setInterval(100);
-
-    FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
-    FormStorage1->SetPlacementHook(
-        [this](const TFormStorage::TPlacement& Placement) { RestorePlacement(Placement); });
-    CreateRecentMenuStore();
     RegisterStoredSizes();
     ConnectHandlers();
     PlaceAtDesignSize();
-    RunHandler([this] { FormCreate(); });
+    RunHandler(Ui, [this] { FormCreate(); });
 }
 
 TJSEditor::~TJSEditor() {
     FormStorage1->FormDestroy();
-    // The text area outlives this object's own members while Qt deletes the
-    // children; it must not call back into them.
+    // The text area outlives the features while Qt deletes the children; it
+    // must not call back into them.
     ColorMemo->SetOnChange(nullptr);
     ColorMemo->SetOnKeyPress(nullptr);
     ColorMemo->SetOnKeyDown(nullptr);
@@ -196,15 +198,6 @@ void TJSEditor::CreateImages() {
         ImageList1.emplace_back(DrawListImage(Index));
 }
 
-void TJSEditor::CreateMenus() {
-    RecentMenus = Named(new QMenu(this), "RecentMenus");
-    RecentMenus1 = Named(RecentMenus->addMenu("Recent Menus"), "RecentMenus1");
-    RecentMenus1->menuAction()->setEnabled(false);
-    N1 = Named(RecentMenus->addSeparator(), "N1");
-    N1->setEnabled(false);
-    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-}
-
 void TJSEditor::CreateToolbar(QWidget* Parent) {
     Panel1 = Named(new QWidget(Parent), "Panel1");
     Panel1->setFixedHeight(ToolbarHeight);
@@ -215,17 +208,12 @@ void TJSEditor::CreateToolbar(QWidget* Parent) {
     DropdownBtn->setGeometry(59, ButtonTop, 14, 26);
     DropdownBtn->setIcon(GlyphIcon(TGlyph::Dropdown));
     DropdownBtn->setIconSize(GlyphSize(TGlyph::Dropdown));
-    DropdownBtn->SetDropDownMenu(PopupMenu1);
+    DropdownBtn->SetDropDownMenu(RecentFiles->DropDownMenu());
     SaveBtn = AddButton(Panel1, "SaveBtn", 76, ButtonTop, TGlyph::Save, "Save file");
     SaveAsBtn = AddButton(Panel1, "SaveAsBtn", 104, ButtonTop, TGlyph::SaveAs, "Save file as");
     Bevel1 = AddBevel(Panel1, "Bevel1", 134);
     HTMLBtn = AddButton(Panel1, "HTMLBtn", 140, 3, TGlyph::Html, "Copy file as HTML format");
     Bevel4 = AddBevel(Panel1, "Bevel4", 171);
-    cboFindings = Named(new QComboBox(Panel1), "cboFindings");
-    cboFindings->setEditable(true);
-    // The history grows only with texts that were found.
-    cboFindings->setInsertPolicy(QComboBox::NoInsert);
-    cboFindings->setGeometry(176, 8, 145, 21);
     FindBtn = AddButton(Panel1, "FindBtn", 323, ButtonTop, TGlyph::Find, "Find next");
     Bevel2 = AddBevel(Panel1, "Bevel2", 356);
     AboutBtn = AddButton(Panel1, "AboutBtn", 364, ButtonTop, TGlyph::About, "About ...");
@@ -256,20 +244,6 @@ QFrame* TJSEditor::AddBevel(QWidget* Parent, const char* Name, int Left) {
 void TJSEditor::CreateObjectPanel(QWidget* Parent) {
     ObjectPanel = Named(new QWidget(Parent), "ObjectPanel");
     Splitter3 = FillPanel(*ObjectPanel, Named(new QSplitter(Qt::Horizontal), "Splitter3"));
-
-    Objects = Named(new TListBox(Splitter3), "Objects");
-    Objects->setFont(PixelFont("Arial", 11));
-    Objects->setUniformItemSizes(true);
-    Objects->setItemDelegate(new TOwnerDrawDelegate(
-        ObjectRowHeight,
-        [this](QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State) {
-            RunHandler([&] { ObjectsDrawItem(Canvas, Index, Rect, State); });
-        },
-        Objects));
-
-    Members = Named(new TListView(Splitter3), "Members");
-    Members->SetRowSelect(true);
-    SetUpPanes(*Splitter3, DesignObjectsWidth, DefaultMinSize, DefaultMinSize);
 }
 
 void TJSEditor::CreateTextPanel(QWidget* Parent) {
@@ -277,13 +251,7 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     Splitter1 = FillPanel(*Panel3, Named(new QSplitter(Qt::Horizontal), "Splitter1"));
 
     ProcedurePanel = Named(new QWidget(Splitter1), "ProcedurePanel");
-    Jprocs = FillPanel(*ProcedurePanel, Named(new TListView, "Jprocs"));
-    // A large script lists tens of thousands of names: they are laid out a
-    // batch at a time between other events, so the window never stalls.
-    Jprocs->setLayoutMode(QListView::Batched);
-    Jprocs->SetRowSelect(true);
-
-    ColorMemo = Named(new TTextArea(Splitter1), "ColorMemo");
+    ColorMemo = Named(new TColorMemo(Splitter1), "ColorMemo");
     ColorMemo->setFont(TextFont());
     ColorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     ColorMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -296,18 +264,39 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     Label1 = Named(new QLabel("Label1", Panel3), "Label1");
     Label1->setFont(TextFont());
     Label1->hide();
+}
 
-    Popupbox = Named(new TListView(Panel3), "Popupbox");
-    Popupbox->setSortingEnabled(true);
-    Popupbox->setGeometry(308, 144, 177, 150);
-    Popupbox->raise();
-    Popupbox->hide();
+void TJSEditor::CreateFeatures(const std::string& ObjectsPath) {
+    DocumentFile = std::make_unique<TDocumentFile>();
+    Session = std::make_unique<TDocumentSession>(*ColorMemo, Ui, *DocumentFile);
+
+    Objects = std::make_unique<TObjectBrowser>(*Splitter3, *ColorMemo, Ui, ImageList1, ObjectsPath);
+    SetUpPanes(*Splitter3, DesignObjectsWidth, DefaultMinSize, DefaultMinSize);
+
+    Procedures =
+        std::make_unique<TProcedureBrowser>(*ProcedurePanel, *this, *ColorMemo, Ui, ImageList1);
+
+    Aids = std::make_unique<TEditingAids>(*Panel1, *Panel3, *ColorMemo, Ui);
+    Aids->FindBox()->setGeometry(176, 8, 145, 21);
+    Aids->CompletionBox()->setGeometry(308, 144, 177, 150);
+    Aids->CompletionBox()->raise();
+}
+
+void TJSEditor::SetTabOrder() {
+    // The order the controls stand in on the form, whichever part built them.
+    const std::vector<QWidget*> Order = {
+        NewFileBtn,         OpenBtn,    DropdownBtn,           SaveBtn,
+        SaveAsBtn,          HTMLBtn,    Aids->FindBox(),       FindBtn,
+        AboutBtn,           WebsiteBtn, Objects->ObjectList(), Objects->MemberList(),
+        Procedures->List(), ColorMemo,  Aids->CompletionBox()};
+    for (std::size_t Index = 1; Index < Order.size(); ++Index)
+        setTabOrder(Order[Index - 1], Order[Index]);
 }
 
 void TJSEditor::ConnectHandlers() {
     const auto Click = [this](QToolButton* Button, void (TJSEditor::*Handler)()) {
         connect(Button, &QToolButton::clicked, this,
-                [this, Handler] { RunHandler([this, Handler] { (this->*Handler)(); }); });
+                [this, Handler] { RunHandler(Ui, [this, Handler] { (this->*Handler)(); }); });
     };
     Click(NewFileBtn, &TJSEditor::NewFileBtnClick);
     Click(OpenBtn, &TJSEditor::OpenBtnClick);
@@ -319,34 +308,40 @@ void TJSEditor::ConnectHandlers() {
     Click(WebsiteBtn, &TJSEditor::WebsiteBtnClick);
     DropdownBtn->SetOnMouseDown(
         [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-            RunHandler([&] { DropdownBtnMouseDown(Button, Shift, X, Y); });
+            RunHandler(Ui, [&] { RecentFiles->DropdownBtnMouseDown(Button, Shift, X, Y); });
         });
 
-    Objects->SetOnClick([this] { RunHandler([this] { ObjectsClick(); }); });
-    Members->SetOnDblClick([this] { RunHandler([this] { MembersDblClick(); }); });
-    Members->SetOnMouseDown(
-        [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-            RunHandler([&] { MembersMouseDown(Button, Shift, X, Y); });
-        });
-    Jprocs->SetOnDblClick([this] { RunHandler([this] { JprocsDblClick(); }); });
-    Popupbox->SetOnClick([this] { RunHandler([this] { PopupboxClick(); }); });
+    Session->SetOnFileUsed([this](const std::string& Path) { RecentFiles->Add(Path); });
+    // A match position in the old text means nothing in the new one.
+    Session->SetOnOpened([this] { Aids->SetFindPos(0); });
+    Session->SetOnCleared([this] {
+        Aids->SetFindPos(0);
+        // The cleared text gets no change notice: the old entries go now.
+        Procedures->RefreshProcedureList();
+    });
+    Session->SetOnBusy([Busy = std::shared_ptr<TBusyCursor>()](bool On) mutable {
+        if (On)
+            Busy = std::make_shared<TBusyCursor>();
+        else
+            Busy.reset();
+    });
 
     // Errors of the text area's other handlers and drawing events.
     ColorMemo->SetOnEventError([this](const std::string& Message) { Ui.ShowError(Message); });
-    ColorMemo->SetOnChange([this] { RunHandler([this] { ColorMemoChange(); }); });
+    ColorMemo->SetOnChange([this] { RunHandler(Ui, [this] { Procedures->ColorMemoChange(); }); });
     ColorMemo->SetOnKeyPress(
-        [this](char16_t& Key) { RunHandler([&] { ColorMemoKeyPress(Key); }); });
+        [this](char16_t& Key) { RunHandler(Ui, [&] { Aids->ColorMemoKeyPress(Key); }); });
     ColorMemo->SetOnKeyDown([this](int& Key, Qt::KeyboardModifiers Shift) {
-        RunHandler([&] { ColorMemoKeyDown(Key, Shift); });
+        RunHandler(Ui, [&] { Aids->ColorMemoKeyDown(Key, Shift); });
     });
-    connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
 }
 
 void TJSEditor::RegisterStoredSizes() {
     FormStorage1->AddStoredProp({StoredName(*ProcedurePanel, "Width"),
                                  [this] { return ProcedurePanelWidth(); },
                                  [this](int Width) { SetProcedurePanelWidth(Width); }});
-    FormStorage1->AddStoredProp({StoredName(*Objects, "Width"), [this] { return ObjectsWidth(); },
+    FormStorage1->AddStoredProp({StoredName(*Objects->ObjectList(), "Width"),
+                                 [this] { return ObjectsWidth(); },
                                  [this](int Width) { SetObjectsWidth(Width); }});
     FormStorage1->AddStoredProp({StoredName(*ObjectPanel, "Height"),
                                  [this] { return ObjectPanelHeight(); },
@@ -385,13 +380,13 @@ void TJSEditor::PlaceInFrame() {
     if (!isMaximized()) PlaceOuter(PlacedOuter);
 }
 
-void TJSEditor::RestorePlacement(const TFormStorage::TPlacement& Placement) {
-    const QSize Size = Placement.Normal.size();
+void TJSEditor::RestorePlacement(const QRect& Normal, bool Maximized) {
+    const QSize Size = Normal.size();
     if (Size.width() < MinRestoredSize.width() || Size.height() < MinRestoredSize.height()) return;
-    PlaceOuter(OnVisibleScreen(Placement.Normal));
+    PlaceOuter(OnVisibleScreen(Normal));
     // The panes restored next are measured against the new size.
     if (QLayout* Layout = layout()) Layout->activate();
-    if (!Placement.Maximized) return;
+    if (!Maximized) return;
     // Never seen in its normal state, the window keeps the stored one as such.
     FormStorage1->NoteNormalPlace(PlacedOuter);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -457,14 +452,14 @@ void TJSEditor::FormCreate() {
     const int W = QFontMetrics(Label1->font()).horizontalAdvance(QStringLiteral("W"));
     ColorMemo->SetTabStops(3 * W);
     ColorMemo->SetWordBreakProc(WordBreakProc);
-    LoadObjects();
-    ResetDocument();
+    Objects->LoadObjects();
+    Session->New();
 }
 
 void TJSEditor::FormClose(QCloseEvent& Event) {
     try {
         // Cancel, or a save that did not happen, keeps the window open.
-        if (ResetDocument())
+        if (Session->New())
             Event.accept();
         else
             Event.ignore();
@@ -475,6 +470,24 @@ void TJSEditor::FormClose(QCloseEvent& Event) {
     }
 }
 
-// --- handlers that later commands fill ----------------------------------------------
+// --- the toolbar's commands ---------------------------------------------------------
 
-void TJSEditor::AboutBtnClick() { AboutInfo1.ShowAbout(); }
+void TJSEditor::NewFileBtnClick() { Session->New(); }
+void TJSEditor::OpenBtnClick() { Session->OpenChosen(); }
+void TJSEditor::SaveBtnClick() { Session->Save(); }
+void TJSEditor::SaveAsBtnClick() { Session->SaveAs(); }
+void TJSEditor::HTMLBtnClick() { Aids->HTMLBtnClick(); }
+void TJSEditor::FindBtnClick() { Aids->FindBtnClick(); }
+void TJSEditor::AboutBtnClick() { AboutInfo1->ShowAbout(); }
+
+void TJSEditor::WebsiteBtnClick() {
+    // Only web and mail addresses are opened; a refusal, like a failure, goes unnoticed.
+    Ui.OpenAddress(WebPageAddress().toStdString());
+}
+
+// --- the document fields ------------------------------------------------------------
+
+const std::string& TJSEditor::FileName() const { return Session->FileName(); }
+bool TJSEditor::HasName() const { return Session->HasName(); }
+std::int32_t TJSEditor::FindPos() const { return Aids->FindPos(); }
+std::uint8_t TJSEditor::RefreshTicks() const { return Procedures->RefreshTicks(); }

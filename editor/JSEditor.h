@@ -4,41 +4,35 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
-#include <QStyle>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "AboutInfo.h"
-#include "ColorMemo.h"
-#include "DeclarationList.h"
-#include "DocumentFile.h"
-#include "FormStorage.h"
 #include "Glyphs.h"
-#include "MRUManager.h"
-#include "UiServices.h"
 
-class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
-class QMenu;
-class QAction;
 class QSplitter;
-class QTimer;
 class QToolButton;
+class TAboutInfo;
+class TColorMemo;
+class TDocumentFile;
+class TDocumentSession;
 class TDropDownButton;
-class TListBox;
-class TListView;
+class TEditingAids;
+class TFormStorage;
+class TObjectBrowser;
+class TProcedureBrowser;
+class TRecentFiles;
 class TSettingsStore;
-
-// The text area's class.
-using TTextArea = TColorMemo;
+class TUiServices;
 
 // The editor's main window: a toolbar, the object browser above, and beside the
-// procedure list the text area. The panes' sizes are kept between runs.
+// procedure list the text area. It builds the form, places the parts and
+// composes the features that own them: the document session, the recent
+// files, the object and procedure browsers and the editing aids. The panes'
+// sizes are kept between runs.
 class TJSEditor : public QMainWindow {
     Q_OBJECT
 
@@ -62,6 +56,16 @@ class TJSEditor : public QMainWindow {
     int ObjectPanelHeight() const;
     void SetObjectPanelHeight(int Height);
 
+    // The window's document fields, kept by the features that use them.
+    const std::string& FileName() const;
+    bool HasName() const;
+    std::int32_t FindPos() const;
+    std::uint8_t RefreshTicks() const;
+
+    TDocumentSession& Document() const { return *Session; }
+    TEditingAids& EditingAids() const { return *Aids; }
+    TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
+
   protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -75,8 +79,9 @@ class TJSEditor : public QMainWindow {
     QFrame* AddBevel(QWidget* Parent, const char* Name, int Left);
     void CreateObjectPanel(QWidget* Parent);
     void CreateTextPanel(QWidget* Parent);
-    void CreateMenus();
+    void CreateFeatures(const std::string& ObjectsPath);
     void CreateImages();
+    void SetTabOrder();
     void ConnectHandlers();
     void RegisterStoredSizes();
     void PlaceAtDesignSize();
@@ -85,61 +90,29 @@ class TJSEditor : public QMainWindow {
     // Places the outer rectangle again, once the window manager's frame
     // round the window is known.
     void PlaceInFrame();
-    void RestorePlacement(const TFormStorage::TPlacement& Placement);
-
-    // Runs a handler entered from Qt; an error it raises is shown, not passed on.
-    template <typename TBody>
-    void RunHandler(TBody&& Body);
+    void RestorePlacement(const QRect& Normal, bool Maximized);
 
     // Window creation and closing.
     void FormCreate();
     void FormClose(QCloseEvent& Event);
 
-    // Document commands and recent files. ResetDocument, SaveDocument and
-    // SaveDocumentAs answer false when the user cancelled: the command that
-    // called them stops there. A failed save throws and stops it too.
-    bool ResetDocument();
-    // The prompt for a modified document, and the save it may ask for; false
-    // when the command must stop.
-    bool SettleUnsavedChanges();
-    void ClearDocument();
-    void OpenFile(const std::string& Path);
-    bool SaveDocument();
-    bool SaveDocumentAs();
+    // The toolbar's commands.
     void NewFileBtnClick();
     void OpenBtnClick();
     void SaveBtnClick();
     void SaveAsBtnClick();
-    void DropdownBtnMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void RecentMenuStoreClick(const std::string& RecentName, const std::string& Caption,
-                              int UserData);
-
-    // Object browser.
-    void LoadObjects();
-    void ObjectsClick();
-    void ObjectsDrawItem(QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State);
-    void MembersDblClick();
-    void MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-
-    // Procedure browser.
-    void ColorMemoChange();
-    void Timer1Timer();
-    void JprocsDblClick();
-
-    // Editing aids.
-    void ColorMemoKeyPress(char16_t& Key);
-    void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    void FindBtnClick();
     void HTMLBtnClick();
-    void PopupboxClick();
-    void WebsiteBtnClick();
-
-    // About box.
+    void FindBtnClick();
     void AboutBtnClick();
+    void WebsiteBtnClick();
 
     TUiServices& Ui;
 
-    // Toolbar.
+    // The form. Panel1: the toolbar; Bevel1..4: its separators; Splitter2:
+    // the object browser (ObjectPanel, Splitter3 between its two lists) above
+    // the text panel (Panel3, Splitter1 between the procedure list's
+    // ProcedurePanel and the text area ColorMemo); Label1: hidden, measures
+    // the text font.
     QWidget* Panel1 = nullptr;
     QToolButton* NewFileBtn = nullptr;
     QToolButton* OpenBtn = nullptr;
@@ -149,71 +122,35 @@ class TJSEditor : public QMainWindow {
     QFrame* Bevel1 = nullptr;
     QToolButton* HTMLBtn = nullptr;
     QFrame* Bevel4 = nullptr;
-    QComboBox* cboFindings = nullptr;
     QToolButton* FindBtn = nullptr;
     QFrame* Bevel2 = nullptr;
     QToolButton* AboutBtn = nullptr;
     QFrame* Bevel3 = nullptr;
     QToolButton* WebsiteBtn = nullptr;
-
-    // Object browser above the text, and the splitter under it.
     QSplitter* Splitter2 = nullptr;
     QWidget* ObjectPanel = nullptr;
     QSplitter* Splitter3 = nullptr;
-    TListBox* Objects = nullptr;
-    TListView* Members = nullptr;
-
-    // Procedure list beside the text area.
     QWidget* Panel3 = nullptr;
     QSplitter* Splitter1 = nullptr;
     QWidget* ProcedurePanel = nullptr;
-    TListView* Jprocs = nullptr;
-    TDeclarationList ProcedureRows;
-    TTextArea* ColorMemo = nullptr;
+    TColorMemo* ColorMemo = nullptr;
     QLabel* Label1 = nullptr;
-    TListView* Popupbox = nullptr;
-
-    // Components without a window.
+    // The pictures of the lists' rows, by kind.
     std::vector<QIcon> ImageList1;
-    QTimer* Timer1 = nullptr;
-    QMenu* RecentMenus = nullptr;
-    QMenu* RecentMenus1 = nullptr;
-    QAction* N1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+
+    // The features, and what they are built on.
     std::unique_ptr<TFormStorage> FormStorage1;
-    TAboutInfo AboutInfo1;
+    std::unique_ptr<TAboutInfo> AboutInfo1;
+    std::unique_ptr<TDocumentFile> DocumentFile;
+    std::unique_ptr<TDocumentSession> Session;
+    std::unique_ptr<TRecentFiles> RecentFiles;
+    std::unique_ptr<TObjectBrowser> Objects;
+    std::unique_ptr<TProcedureBrowser> Procedures;
+    std::unique_ptr<TEditingAids> Aids;
+
+    // Placement: whether the frame is known, the frame (none until it is
+    // known) and where the outer rectangle goes once it is.
     bool FramePlaced = false;
-    // The window manager's frame, none until it is known.
     QMargins Frame;
-    // Where the window's outer rectangle goes once its frame is known.
     QRect PlacedOuter;
-
-    // The window's own fields.
-    std::int32_t FindPos = 0;
-    std::uint8_t RefreshTicks = 0;
-    bool HasName = false;
-    std::string FileName;
-
-    // Document commands and recent files: the list with its menu mirror, the
-    // file behind the text, and their setting up.
-    void CreateRecentMenuStore();
-    void WriteDocument();
-    std::unique_ptr<TMRUManager> RecentMenuStore;
-    TDocumentFile DocumentFile;
-    // Tests read and set the window's own fields through it.
-    friend struct TJSEditorProbe;
-    // The object browser's catalogue, the procedure list's scan and the
-    // indentation that Enter keeps.
-    const std::string ObjectsPath;
-    void RefreshProcedureList();
-    std::u16string GetLineIndent() const;
 };
-
-template <typename TBody>
-void TJSEditor::RunHandler(TBody&& Body) {
-    try {
-        Body();
-    } catch (const std::exception& Error) {
-        Ui.ShowError(Error.what());
-    }
-}

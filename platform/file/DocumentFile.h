@@ -7,21 +7,15 @@
 #include <utility>
 
 #include "AtomicSave.h"
+#include "DocumentStore.h"
 #include "TextFormat.h"
-
-enum class TSaveOutcome {
-    Saved,
-    // The file was read as Latin-1 but the text now holds a character Latin-1
-    // cannot keep, so it was written as UTF-8; the caller should say so.
-    SavedAsUtf8,
-};
 
 // The file behind the document: reads it into text and writes text back in
 // the encoding and line-break convention it was read with. Paths are UTF-8.
 // A failure throws EFileError and changes nothing, neither the remembered
 // format nor the file on disk (but for a folder that fails to sync after the
 // rename: see WriteFileAtomically).
-class TDocumentFile {
+class TDocumentFile final : public TDocumentStore {
   public:
     // Sync makes a saved file and its folder durable (fsync).
     explicit TDocumentFile(TFileSync Sync = ::fsync) : Sync(std::move(Sync)) {}
@@ -32,21 +26,24 @@ class TDocumentFile {
     // zero character (the text would lose what follows it), one marked as
     // UTF-16 that is no UTF-16 and holds a zero byte, one too large for text
     // positions ("Text exceeds memo capacity").
-    std::u16string Load(const std::string& Path);
+    std::u16string Load(const std::string& Path) override;
 
     // Writes Text to Path through a new file renamed over the old one only
     // once every byte is on disk, then syncs the folder ("Cannot create file
     // %s: reason" otherwise); the permission bits, owner and group of a
     // replaced file are kept where allowed, a symbolic link is followed and
     // kept, a hard link is broken (see WriteFileAtomically).
-    TSaveOutcome Save(const std::string& Path, std::u16string_view Text);
+    TSaveOutcome Save(const std::string& Path, std::u16string_view Text) override;
 
-    // True once after a file with mixed line breaks was read: the caller
-    // says, before the first save, that they will be written as one kind.
-    bool TakeMixedLineBreaksNotice() { return std::exchange(MixedLineBreaksUntold, false); }
+    bool TakeMixedLineBreaksNotice() override {
+        return std::exchange(MixedLineBreaksUntold, false);
+    }
+    std::string SavedLineBreakName() const override {
+        return LineBreakName(CurrentFormat.LineBreak);
+    }
 
     // A new document: UTF-8, LF breaks.
-    void Reset() {
+    void Reset() override {
         CurrentFormat = {};
         MixedLineBreaksUntold = false;
     }

@@ -20,6 +20,8 @@
 #include <functional>
 #include <iterator>
 
+#include "ColorMemo.h"
+#include "DocumentHost.h"
 #include "JSEditor.h"
 #include "JSEditorProbe.h"
 #include "QtSettingsStore.h"
@@ -82,15 +84,9 @@ class TScratchMount {
     std::string Failure;
 };
 
-// The window over the scripted UI fake and a store in memory, shown, with a
-// folder for the documents.
-class JSEditorDocumentTest : public testing::Test {
+// A folder for the documents.
+class DocumentFolderTest : public testing::Test {
   public:
-    JSEditorDocumentTest() {
-        Editor.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Editor));
-    }
-
     std::string PathOf(const std::string& Name) const {
         return Folder.filePath(QString::fromStdString(Name)).toStdString();
     }
@@ -99,6 +95,18 @@ class JSEditorDocumentTest : public testing::Test {
         fs::create_directories(fs::path(Path).parent_path());
         std::ofstream(Path, std::ios::binary) << Bytes;
         return Path;
+    }
+
+  protected:
+    QTemporaryDir Folder;
+};
+
+// The window over the scripted UI fake and a store in memory, shown.
+class JSEditorDocumentTest : public DocumentFolderTest {
+  public:
+    JSEditorDocumentTest() {
+        Editor.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Editor));
     }
 
   protected:
@@ -125,21 +133,46 @@ class JSEditorDocumentTest : public testing::Test {
     const std::string& FileName() const { return TJSEditorProbe::FileName(Editor); }
     bool HasName() const { return TJSEditorProbe::HasName(Editor); }
 
-    QTemporaryDir Folder;
     TScriptedUiServices Ui;
     TRecordingSettingsStore Store;
     TJSEditor Editor{Ui, Store};
 };
+
+// The tables of the document commands run twice: in the window, and in the
+// document session alone over the fake control. TCase is the table's row.
+template <typename TCase>
+class HostTest : public DocumentFolderTest,
+                 public testing::WithParamInterface<std::tuple<THostKind, TCase>> {
+  protected:
+    const TCase& Case() const { return std::get<1>(this->GetParam()); }
+
+    void Open(const std::string& Path) {
+        Ui.AnswerOpen(Path);
+        Host->Open();
+    }
+    std::string OpenNew(const std::string& Name, const std::string& Bytes) {
+        const std::string Path = WriteFile(Name, Bytes);
+        Open(Path);
+        return Path;
+    }
+
+    TScriptedUiServices Ui;
+    std::unique_ptr<TDocumentHost> Host = MakeHost(std::get<0>(this->GetParam()), Ui);
+};
+
+// "Window" or "Session", then the row's own name.
+template <typename TParam>
+std::string HostCaseName(const testing::TestParamInfo<TParam>& Info) {
+    return std::string(HostName(std::get<0>(Info.param))) + std::get<1>(Info.param).Name;
+}
+
+const auto BothHosts = testing::Values(THostKind::Window, THostKind::Session);
 
 // --- the prompt, for each command that runs it ---------------------------------------
 
 enum class TCommand { New, Open, Close };
 
 const char* const CommandNames[] = {"New", "Open", "Close"};
-
-void PrintTo(TCommand Command, std::ostream* Out) {
-    *Out << CommandNames[static_cast<int>(Command)];
-}
 
 enum class TAnswer {
     YesNamed,            // saved to the document's own file
@@ -157,8 +190,6 @@ struct TPromptCase {
     bool Proceeds;  // the document is reset and the command goes on
 };
 
-void PrintTo(const TPromptCase& Case, std::ostream* Out) { *Out << Case.Name; }
-
 const TPromptCase PromptCases[] = {
     {"YesNamed", TAnswer::YesNamed, true, true},
     {"YesUnnamed", TAnswer::YesUnnamed, false, true},
@@ -168,8 +199,13 @@ const TPromptCase PromptCases[] = {
     {"Cancel", TAnswer::Cancel, true, false},
 };
 
-class PromptTest : public JSEditorDocumentTest,
-                   public testing::WithParamInterface<std::tuple<TCommand, TPromptCase>> {
+struct TPromptRow {
+    TCommand Command;
+    TPromptCase Case;
+    std::string Name;
+};
+
+class PromptTest : public HostTest<TPromptRow> {
   protected:
     void Script(const TPromptCase& Case) {
         switch (Case.Answer) {
@@ -202,13 +238,13 @@ class PromptTest : public JSEditorDocumentTest,
     bool Run(TCommand Command) {
         switch (Command) {
             case TCommand::New:
-                Press("NewFileBtn");
+                Host->New();
                 return true;
             case TCommand::Open:
                 Open(Other);
                 return true;
             case TCommand::Close:
-                return Editor.close();
+                return Host->Close();
         }
         return false;
     }
@@ -217,14 +253,15 @@ class PromptTest : public JSEditorDocumentTest,
 };
 
 TEST_P(PromptTest, RunsAsAnswered) {
-    const auto& [Command, Case] = GetParam();
+    const TCommand Command = this->Case().Command;
+    const TPromptCase& Case = this->Case().Case;
     const std::string Doc = WriteFile("doc.js", "old");
     if (Case.Named) Open(Doc);
-    Type(u"typed ");
-    const std::u16string Typed = Text();
-    const QStringList RecentBefore = Recent();
-    TJSEditorProbe::SetFindPos(Editor, 7);
-    const std::string NameBefore = FileName();
+    Host->Type(u"typed ");
+    const std::u16string Typed = Host->Text();
+    const QStringList RecentBefore = Host->Recent();
+    Host->SetFindPos(7);
+    const std::string NameBefore = Host->FileName();
     Script(Case);
 
     const bool Closed = Run(Command);
@@ -251,43 +288,47 @@ TEST_P(PromptTest, RunsAsAnswered) {
 
     if (!Case.Proceeds) {
         EXPECT_EQ(Closed, Command != TCommand::Close) << "closing leaves the window open";
-        EXPECT_TRUE(Editor.isVisible());
-        EXPECT_EQ(Text(), Typed);
-        EXPECT_TRUE(Memo().Modified());
-        EXPECT_EQ(TJSEditorProbe::FindPos(Editor), 7);
-        EXPECT_EQ(Recent(), RecentBefore);
+        EXPECT_TRUE(Host->IsOpen());
+        EXPECT_EQ(Host->Text(), Typed);
+        EXPECT_TRUE(Host->Modified());
+        EXPECT_EQ(Host->FindPos(), 7);
+        EXPECT_EQ(Host->Recent(), RecentBefore);
         if (Case.Answer != TAnswer::YesSaveFails) {
-            EXPECT_EQ(FileName(), NameBefore);
+            EXPECT_EQ(Host->FileName(), NameBefore);
         }
         return;
     }
     EXPECT_TRUE(Closed);
-    EXPECT_EQ(TJSEditorProbe::FindPos(Editor), 0);
-    EXPECT_FALSE(Memo().Modified());
+    EXPECT_EQ(Host->FindPos(), 0);
+    EXPECT_FALSE(Host->Modified());
     if (Command == TCommand::Open) {
-        EXPECT_EQ(Text(), u"other\r\n");
-        EXPECT_EQ(FileName(), Other);
-        EXPECT_TRUE(HasName());
+        EXPECT_EQ(Host->Text(), u"other\r\n");
+        EXPECT_EQ(Host->FileName(), Other);
+        EXPECT_TRUE(Host->HasName());
     } else {
-        EXPECT_EQ(Text(), u"");
-        EXPECT_EQ(FileName(), "");
-        EXPECT_FALSE(HasName());
+        EXPECT_EQ(Host->Text(), u"");
+        EXPECT_EQ(Host->FileName(), "");
+        EXPECT_FALSE(Host->HasName());
     }
     if (Command == TCommand::Close) {
-        EXPECT_FALSE(Editor.isVisible());
+        EXPECT_FALSE(Host->IsOpen());
     }
 }
 
-std::string PromptCaseName(const testing::TestParamInfo<PromptTest::ParamType>& Info) {
-    return std::string(CommandNames[static_cast<int>(std::get<0>(Info.param))]) +
-           std::get<1>(Info.param).Name;
+std::vector<TPromptRow> PromptRows() {
+    std::vector<TPromptRow> Rows;
+    for (const TCommand Command : {TCommand::New, TCommand::Open, TCommand::Close})
+        for (const TPromptCase& Case : PromptCases)
+            Rows.push_back(
+                {Command, Case, std::string(CommandNames[static_cast<int>(Command)]) + Case.Name});
+    return Rows;
 }
 
+void PrintTo(const TPromptRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
 INSTANTIATE_TEST_SUITE_P(Commands, PromptTest,
-                         testing::Combine(testing::Values(TCommand::New, TCommand::Open,
-                                                          TCommand::Close),
-                                          testing::ValuesIn(PromptCases)),
-                         PromptCaseName);
+                         testing::Combine(BothHosts, testing::ValuesIn(PromptRows())),
+                         HostCaseName<PromptTest::ParamType>);
 
 TEST_F(JSEditorDocumentTest, WithoutChangesNoPromptIsShown) {
     const std::string Doc = OpenNew("doc.js", "old");
@@ -319,23 +360,23 @@ struct TStateCase {
 
 void PrintTo(const TStateCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class StateTest : public JSEditorDocumentTest, public testing::WithParamInterface<TStateCase> {};
+class StateTest : public HostTest<TStateCase> {};
 
 TEST_P(StateTest, SaveWritesOrAsksAsTheStateSays) {
-    const TStateCase& Case = GetParam();
+    const TStateCase& Case = this->Case();
     for (const std::string& Name : Case.Opened) OpenNew(Name, "// " + Name + "\n");
     const std::string Expected = Case.Opened.empty() ? "" : PathOf(Case.Opened.back());
-    EXPECT_EQ(FileName(), Expected);
-    EXPECT_EQ(HasName(), Case.HasName);
+    EXPECT_EQ(Host->FileName(), Expected);
+    EXPECT_EQ(Host->HasName(), Case.HasName);
 
-    Type(u"x");
+    Host->Type(u"x");
     if (!Case.HasName) Ui.AnswerSave(std::nullopt);  // Save asks for a name
-    Press("SaveBtn");
+    Host->Save();
     if (Case.HasName) {
         EXPECT_EQ(ReadFile(Expected), "x// " + Case.Opened.back() + "\n");
-        EXPECT_FALSE(Memo().Modified());
+        EXPECT_FALSE(Host->Modified());
     } else {
-        EXPECT_TRUE(Memo().Modified());
+        EXPECT_TRUE(Host->Modified());
         if (!Expected.empty()) {
             EXPECT_EQ(ReadFile(Expected), "// " + Case.Opened.back() + "\n");
         }
@@ -345,13 +386,16 @@ TEST_P(StateTest, SaveWritesOrAsksAsTheStateSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, StateTest,
-    testing::Values(TStateCase{"Fresh", {}, false}, TStateCase{"OpenedScript", {"page.js"}, true},
-                    TStateCase{"OpenedTextWhenFresh", {"notes.txt"}, false},
-                    TStateCase{"OpenedTextWhileNamed", {"page.js", "notes.txt"}, true},
-                    TStateCase{"ScriptInTheFolderName", {"my.jsfiles/readme.txt"}, true},
-                    TStateCase{"UpperCaseScript", {"PAGE.JS"}, true},
-                    TStateCase{"TextThenText", {"notes.txt", "more.txt"}, false}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    testing::Combine(
+        BothHosts,
+        testing::Values(TStateCase{"Fresh", {}, false},
+                        TStateCase{"OpenedScript", {"page.js"}, true},
+                        TStateCase{"OpenedTextWhenFresh", {"notes.txt"}, false},
+                        TStateCase{"OpenedTextWhileNamed", {"page.js", "notes.txt"}, true},
+                        TStateCase{"ScriptInTheFolderName", {"my.jsfiles/readme.txt"}, true},
+                        TStateCase{"UpperCaseScript", {"PAGE.JS"}, true},
+                        TStateCase{"TextThenText", {"notes.txt", "more.txt"}, false})),
+    HostCaseName<StateTest::ParamType>);
 
 TEST_F(JSEditorDocumentTest, SaveAsNamesTheDocumentAndSaveThenWritesThere) {
     Type(u"var a;\r\nvar b;");
@@ -478,51 +522,52 @@ TEST_F(JSEditorDocumentTest, MixedLineBreaksAreToldOnceBeforeTheyAreSavedAsOne) 
 
 struct TOpenErrorCase {
     const char* Name;
-    std::function<std::string(JSEditorDocumentTest&)> Make;  // gives the path
+    std::function<std::string(DocumentFolderTest&)> Make;  // gives the path
     std::string Reason;  // after "Cannot open file <path>"; the whole message when it has no path
 };
 
 void PrintTo(const TOpenErrorCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class OpenErrorTest : public JSEditorDocumentTest,
-                      public testing::WithParamInterface<TOpenErrorCase> {};
+class OpenErrorTest : public HostTest<TOpenErrorCase> {};
 
 TEST_P(OpenErrorTest, ShowsTheErrorAndKeepsTheDocument) {
-    const TOpenErrorCase& Case = GetParam();
+    const TOpenErrorCase& Case = this->Case();
     const std::string Doc = OpenNew("doc.js", "old");
     const std::string Path = Case.Make(*this);
     Open(Path);
     const std::string Message =
         Case.Reason.starts_with(": ") ? "Cannot open file " + Path + Case.Reason : Case.Reason;
     EXPECT_THAT(Ui.Errors(), ElementsAre(Message));
-    EXPECT_EQ(Text(), u"old");
-    EXPECT_EQ(FileName(), Doc);
-    EXPECT_EQ(Recent(), QStringList{QString::fromStdString(Doc)});
+    EXPECT_EQ(Host->Text(), u"old");
+    EXPECT_EQ(Host->FileName(), Doc);
+    EXPECT_EQ(Host->Recent(), QStringList{QString::fromStdString(Doc)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenErrorTest,
-    testing::Values(TOpenErrorCase{"Missing", [](auto& T) { return T.PathOf("missing.js"); },
-                                   ": No such file or directory"},
-                    TOpenErrorCase{"Folder",
-                                   [](auto& T) {
-                                       fs::create_directory(T.PathOf("folder.js"));
-                                       return T.PathOf("folder.js");
-                                   },
-                                   ": Is a directory"},
-                    TOpenErrorCase{
-                        "ZeroByte",
-                        [](auto& T) { return T.WriteFile("zero.js", std::string("a\0b", 3)); },
-                        ": it holds a zero byte, which the editor cannot keep"},
-                    // Sparse: no disk space is taken.
-                    TOpenErrorCase{"TooLarge",
-                                   [](auto& T) {
-                                       const std::string Path = T.WriteFile("huge.js", "");
-                                       fs::resize_file(Path, std::uintmax_t{7} << 30);
-                                       return Path;
-                                   },
-                                   "Text exceeds memo capacity"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    testing::Combine(
+        BothHosts,
+        testing::Values(TOpenErrorCase{"Missing", [](auto& T) { return T.PathOf("missing.js"); },
+                                       ": No such file or directory"},
+                        TOpenErrorCase{"Folder",
+                                       [](auto& T) {
+                                           fs::create_directory(T.PathOf("folder.js"));
+                                           return T.PathOf("folder.js");
+                                       },
+                                       ": Is a directory"},
+                        TOpenErrorCase{
+                            "ZeroByte",
+                            [](auto& T) { return T.WriteFile("zero.js", std::string("a\0b", 3)); },
+                            ": it holds a zero byte, which the editor cannot keep"},
+                        // Sparse: no disk space is taken.
+                        TOpenErrorCase{"TooLarge",
+                                       [](auto& T) {
+                                           const std::string Path = T.WriteFile("huge.js", "");
+                                           fs::resize_file(Path, std::uintmax_t{7} << 30);
+                                           return Path;
+                                       },
+                                       "Text exceeds memo capacity"})),
+    HostCaseName<OpenErrorTest::ParamType>);
 
 TEST_F(JSEditorDocumentTest, AFailedOpenAfterThePromptKeepsTheTypedText) {
     const std::string Doc = OpenNew("doc.js", "old");
@@ -732,8 +777,7 @@ struct TSaveFailureCase {
 
 void PrintTo(const TSaveFailureCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class SaveFailureTest : public JSEditorDocumentTest,
-                        public testing::WithParamInterface<TSaveFailureCase> {
+class SaveFailureTest : public HostTest<TSaveFailureCase> {
   public:
     // Set by a case that cannot make its fault here.
     std::string SkipReason;
@@ -742,24 +786,24 @@ class SaveFailureTest : public JSEditorDocumentTest,
 };
 
 TEST_P(SaveFailureTest, KeepsTheOldFileTheFlagAndTheList) {
-    const TSaveFailureCase& Case = GetParam();
+    const TSaveFailureCase& Case = this->Case();
     if (Case.OnTmpfs) {
         Mount = std::make_unique<TScratchMount>(Dir);
         if (!Mount->Ok()) GTEST_SKIP() << "cannot mount a tmpfs here: " << Mount->Why();
     }
     const std::string Doc = WriteFile("dir/doc.js", "old bytes\n");
     Open(Doc);
-    Type(std::u16string(Case.TypedSize, u'x'));
-    const std::u16string Typed = Text();
-    const QStringList RecentBefore = Recent();
+    Host->Type(std::u16string(Case.TypedSize, u'x'));
+    const std::u16string Typed = Host->Text();
+    const QStringList RecentBefore = Host->Recent();
 
     const std::optional<std::string> SaveAs = Case.Prepare(*this, Doc);
     if (!SkipReason.empty()) GTEST_SKIP() << SkipReason;
     if (SaveAs) {
         Ui.AnswerSave(*SaveAs);
-        Press("SaveAsBtn");
+        Host->SaveAs();
     } else {
-        Press("SaveBtn");
+        Host->Save();
     }
 
     ASSERT_EQ(Ui.Errors().size(), 1u);
@@ -775,52 +819,54 @@ TEST_P(SaveFailureTest, KeepsTheOldFileTheFlagAndTheList) {
                                                      ? std::vector<std::string>{"doc.js", "sub.js"}
                                                      : std::vector<std::string>{"doc.js"}))
         << "no half-written file is left";
-    EXPECT_TRUE(Memo().Modified());
-    EXPECT_EQ(Text(), Typed);
-    EXPECT_EQ(Recent(), RecentBefore);
-    EXPECT_EQ(FileName(), Doc) << "a failed Save As keeps the old name";
-    EXPECT_TRUE(HasName());
+    EXPECT_TRUE(Host->Modified());
+    EXPECT_EQ(Host->Text(), Typed);
+    EXPECT_EQ(Host->Recent(), RecentBefore);
+    EXPECT_EQ(Host->FileName(), Doc) << "a failed Save As keeps the old name";
+    EXPECT_TRUE(Host->HasName());
 }
 
 std::optional<std::string> SaveInPlace(SaveFailureTest&, const std::string&) { return {}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFailureTest,
-    testing::Values(
-        // Root writes whatever the permission bits say: these two are skipped then.
-        TSaveFailureCase{"ReadOnlyFolder", false, 3, "Permission denied",
-                         [](SaveFailureTest& Test, const std::string&) {
-                             if (RunningAsRoot()) Test.SkipReason = "running as root";
-                             fs::permissions(Test.Dir,
-                                             fs::perms::owner_read | fs::perms::owner_exec);
-                             return std::optional<std::string>();
-                         }},
-        TSaveFailureCase{"ReadOnlyFile", false, 3, "Permission denied",
-                         [](SaveFailureTest& Test, const std::string& Doc) {
-                             if (RunningAsRoot()) Test.SkipReason = "running as root";
-                             fs::permissions(Doc, fs::perms::owner_read);
-                             return std::optional<std::string>();
-                         }},
-        // These fail for root too.
-        TSaveFailureCase{"FolderInTheWay", false, 3, "Is a directory",
-                         [](SaveFailureTest& Test, const std::string&) {
-                             fs::create_directory(Test.Dir + "/sub.js");
-                             return std::optional<std::string>(Test.Dir + "/sub.js");
-                         }},
-        TSaveFailureCase{"FileInThePath", false, 3, "Not a directory",
-                         [](SaveFailureTest&, const std::string& Doc) {
-                             return std::optional<std::string>(Doc + "/inner.js");
-                         }},
-        TSaveFailureCase{"ReadOnlyFileSystem", true, 3, "Read-only file system",
-                         [](SaveFailureTest& Test, const std::string&) {
-                             if (!Test.Mount->MakeReadOnly())
-                                 Test.SkipReason = std::string("cannot remount read-only: ") +
-                                                   std::strerror(errno);
-                             return std::optional<std::string>();
-                         }},
-        // 200000 characters do not fit in 64 KiB.
-        TSaveFailureCase{"DiskFull", true, 200000, "No space left on device", SaveInPlace}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    testing::Combine(
+        BothHosts,
+        testing::Values(
+            // Root writes whatever the permission bits say: these two are skipped then.
+            TSaveFailureCase{"ReadOnlyFolder", false, 3, "Permission denied",
+                             [](SaveFailureTest& Test, const std::string&) {
+                                 if (RunningAsRoot()) Test.SkipReason = "running as root";
+                                 fs::permissions(Test.Dir,
+                                                 fs::perms::owner_read | fs::perms::owner_exec);
+                                 return std::optional<std::string>();
+                             }},
+            TSaveFailureCase{"ReadOnlyFile", false, 3, "Permission denied",
+                             [](SaveFailureTest& Test, const std::string& Doc) {
+                                 if (RunningAsRoot()) Test.SkipReason = "running as root";
+                                 fs::permissions(Doc, fs::perms::owner_read);
+                                 return std::optional<std::string>();
+                             }},
+            // These fail for root too.
+            TSaveFailureCase{"FolderInTheWay", false, 3, "Is a directory",
+                             [](SaveFailureTest& Test, const std::string&) {
+                                 fs::create_directory(Test.Dir + "/sub.js");
+                                 return std::optional<std::string>(Test.Dir + "/sub.js");
+                             }},
+            TSaveFailureCase{"FileInThePath", false, 3, "Not a directory",
+                             [](SaveFailureTest&, const std::string& Doc) {
+                                 return std::optional<std::string>(Doc + "/inner.js");
+                             }},
+            TSaveFailureCase{"ReadOnlyFileSystem", true, 3, "Read-only file system",
+                             [](SaveFailureTest& Test, const std::string&) {
+                                 if (!Test.Mount->MakeReadOnly())
+                                     Test.SkipReason = std::string("cannot remount read-only: ") +
+                                                       std::strerror(errno);
+                                 return std::optional<std::string>();
+                             }},
+            // 200000 characters do not fit in 64 KiB.
+            TSaveFailureCase{"DiskFull", true, 200000, "No space left on device", SaveInPlace})),
+    HostCaseName<SaveFailureTest::ParamType>);
 
 // --- a save keeps what the file was ---------------------------------------------------
 

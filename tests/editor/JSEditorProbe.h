@@ -4,15 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "EditingAids.h"
 #include "JSEditor.h"
+#include "ProcedureBrowser.h"
 
-// The window's own fields, for the tests' eyes only.
+// The window's document fields as the tests read and set them.
 struct TJSEditorProbe {
-    static const std::string& FileName(const TJSEditor& Editor) { return Editor.FileName; }
-    static bool HasName(const TJSEditor& Editor) { return Editor.HasName; }
-    static std::int32_t FindPos(const TJSEditor& Editor) { return Editor.FindPos; }
-    static void SetFindPos(TJSEditor& Editor, std::int32_t Pos) { Editor.FindPos = Pos; }
+    static const std::string& FileName(const TJSEditor& Editor) { return Editor.FileName(); }
+    static bool HasName(const TJSEditor& Editor) { return Editor.HasName(); }
+    static std::int32_t FindPos(const TJSEditor& Editor) { return Editor.FindPos(); }
+    static void SetFindPos(TJSEditor& Editor, std::int32_t Pos) {
+        Editor.EditingAids().SetFindPos(Pos);
+    }
     static std::optional<std::int32_t> ProcedureJump(const TJSEditor& Editor, int Row) {
-        return Editor.ProcedureRows.JumpAt(Row);
+        return Editor.ProcedureBrowser().JumpAt(Row);
     }
 };

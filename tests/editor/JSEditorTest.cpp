@@ -1,3 +1,4 @@
+#include "ColorMemo.h"
 #include "JSEditor.h"
 #include "WordBreak.h"
 

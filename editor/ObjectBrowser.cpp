@@ -1,16 +1,19 @@
-// The object browser: the catalogue's objects, their members, and the member
-// references a double-click or a Shift-click puts into the text.
+#include "ObjectBrowser.h"
+
 #include <QListWidgetItem>
 #include <QPainter>
+#include <QSplitter>
 #include <QStringList>
 #include <memory>
 
-#include "ColorMemo.h"
+#include "EditControl.h"
+#include "HandlerEdge.h"
 #include "IniFile.h"
-#include "JSEditor.h"
 #include "ListBox.h"
 #include "ListView.h"
 #include "MemberReference.h"
+#include "Named.h"
+#include "OwnerDrawDelegate.h"
 #include "StrToInt.h"
 
 namespace {
@@ -19,6 +22,7 @@ namespace {
 constexpr int MemberLinesRole = Qt::UserRole;
 constexpr int KindRole = Qt::UserRole;
 constexpr int ObjectImage = 0;
+constexpr int ObjectRowHeight = 18;
 
 QIcon ImageOf(const std::vector<QIcon>& Images, int Index) {
     return Index >= 0 && Index < static_cast<int>(Images.size()) ? Images[Index] : QIcon();
@@ -36,7 +40,33 @@ void InsertBeforeSelection(TEditControl& Memo, const std::string& Text) {
 
 }  // namespace
 
-void TJSEditor::LoadObjects() {
+TObjectBrowser::TObjectBrowser(QSplitter& Splitter, TEditControl& Text, TUiServices& Ui,
+                               const std::vector<QIcon>& Images, std::string ObjectsPath)
+    : Text(Text), Images(Images), ObjectsPath(std::move(ObjectsPath)) {
+    Objects = Named(new TListBox(&Splitter), "Objects");
+    QFont Font("Arial");
+    Font.setPixelSize(11);
+    Objects->setFont(Font);
+    Objects->setUniformItemSizes(true);
+    Objects->setItemDelegate(new TOwnerDrawDelegate(
+        ObjectRowHeight,
+        [this, &Ui](QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State) {
+            RunHandler(Ui, [&] { ObjectsDrawItem(Canvas, Index, Rect, State); });
+        },
+        Objects));
+
+    Members = Named(new TListView(&Splitter), "Members");
+    Members->SetRowSelect(true);
+
+    Objects->SetOnClick([this, &Ui] { RunHandler(Ui, [this] { ObjectsClick(); }); });
+    Members->SetOnDblClick([this, &Ui] { RunHandler(Ui, [this] { MembersDblClick(); }); });
+    Members->SetOnMouseDown(
+        [this, &Ui](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+            RunHandler(Ui, [&] { MembersMouseDown(Button, Shift, X, Y); });
+        });
+}
+
+void TObjectBrowser::LoadObjects() {
     Objects->clear();
     const TIniFile File = TIniFile::FromFile(ObjectsPath);
     for (const std::string& Section : File.ReadSections()) {
@@ -51,15 +81,16 @@ void TJSEditor::LoadObjects() {
     if (Objects->count() > 0) Objects->setCurrentRow(0);
 }
 
-void TJSEditor::ObjectsDrawItem(QPainter& Canvas, int Index, const QRect& Rect, QStyle::State) {
+void TObjectBrowser::ObjectsDrawItem(QPainter& Canvas, int Index, const QRect& Rect,
+                                     QStyle::State) {
     Canvas.fillRect(Rect, Canvas.brush());
-    ImageList1[ObjectImage].paint(&Canvas, QRect(Rect.left() + 2, Rect.top() + 1, 16, 16));
+    Images[ObjectImage].paint(&Canvas, QRect(Rect.left() + 2, Rect.top() + 1, 16, 16));
     const QRect TextCell(QPoint(Rect.left() + 24, Rect.top() + 2), Rect.bottomRight());
     Canvas.drawText(TextCell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     Objects->item(Index)->text());
 }
 
-void TJSEditor::ObjectsClick() {
+void TObjectBrowser::ObjectsClick() {
     Members->clear();
     const QListWidgetItem* Object = Objects->currentItem();
     if (!Object) return;
@@ -67,27 +98,27 @@ void TJSEditor::ObjectsClick() {
         const qsizetype Equals = Line.indexOf(u'=');
         // Listed before its kind is read: a kind that is no number leaves the
         // member with the object's image, and the listing stops there.
-        auto* Member = new QListWidgetItem(ImageList1[ObjectImage], Line.left(Equals), Members);
+        auto* Member = new QListWidgetItem(Images[ObjectImage], Line.left(Equals), Members);
         const int Kind = StrToInt(Line.mid(Equals + 1).toStdString());
         Member->setData(KindRole, Kind);
-        Member->setIcon(ImageOf(ImageList1, Kind));
+        Member->setIcon(ImageOf(Images, Kind));
     }
 }
 
-void TJSEditor::MembersDblClick() {
+void TObjectBrowser::MembersDblClick() {
     const QListWidgetItem* Member = Members->Selected();
     if (!Member) return;
     const QListWidgetItem* Object = Objects->currentItem();
     const std::string ObjectName = Object ? Object->text().toStdString() : std::string();
     InsertBeforeSelection(
-        *ColorMemo, MemberReference(ObjectName, Member->text().toStdString(), KindOf(*Member)));
+        Text, MemberReference(ObjectName, Member->text().toStdString(), KindOf(*Member)));
 }
 
-void TJSEditor::MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int, int) {
+void TObjectBrowser::MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int,
+                                      int) {
     if (Button != Qt::LeftButton || !(Shift & Qt::ShiftModifier)) return;
     // The press has already chosen the member under the pointer, if any.
     const QListWidgetItem* Member = Members->Selected();
     if (!Member) return;
-    InsertBeforeSelection(*ColorMemo,
-                          BareMemberReference(Member->text().toStdString(), KindOf(*Member)));
+    InsertBeforeSelection(Text, BareMemberReference(Member->text().toStdString(), KindOf(*Member)));
 }

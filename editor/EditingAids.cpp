@@ -1,0 +1,83 @@
+#include "EditingAids.h"
+
+#include <QComboBox>
+#include <QListWidgetItem>
+#include <QStringView>
+#include <QWidget>
+
+#include "EditControl.h"
+#include "FindNext.h"
+#include "HandlerEdge.h"
+#include "HtmlWrap.h"
+#include "LineIndent.h"
+#include "ListView.h"
+#include "Named.h"
+#include "UiServices.h"
+
+namespace {
+
+constexpr char16_t EnterKey = u'\r';
+
+bool SameTextIgnoringCase(std::u16string_view A, std::u16string_view B) {
+    return QStringView(A.data(), static_cast<qsizetype>(A.size()))
+               .compare(QStringView(B.data(), static_cast<qsizetype>(B.size())),
+                        Qt::CaseInsensitive) == 0;
+}
+
+std::vector<std::u16string> Items(const QComboBox& Combo) {
+    std::vector<std::u16string> Texts;
+    for (int Index = 0; Index < Combo.count(); ++Index)
+        Texts.push_back(Combo.itemText(Index).toStdU16String());
+    return Texts;
+}
+
+}  // namespace
+
+TEditingAids::TEditingAids(QWidget& Toolbar, QWidget& TextPanel, TEditControl& Text,
+                           TUiServices& Ui)
+    : Text(Text), Ui(Ui) {
+    cboFindings = Named(new QComboBox(&Toolbar), "cboFindings");
+    cboFindings->setEditable(true);
+    // The history grows only with texts that were found.
+    cboFindings->setInsertPolicy(QComboBox::NoInsert);
+
+    Popupbox = Named(new TListView(&TextPanel), "Popupbox");
+    Popupbox->setSortingEnabled(true);
+    Popupbox->hide();
+    Popupbox->SetOnClick([this] { RunHandler(this->Ui, [this] { PopupboxClick(); }); });
+}
+
+std::u16string TEditingAids::GetLineIndent() const {
+    return LeadingIndent(Text.GetLine(Text.LineFromChar(Text.SelStart())));
+}
+
+void TEditingAids::ColorMemoKeyPress(char16_t& Key) {
+    if (Key != EnterKey) return;
+    Text.SetSelText(u"\r\n" + GetLineIndent());
+    Key = 0;  // the control adds no break of its own
+}
+
+void TEditingAids::ColorMemoKeyDown(int&, Qt::KeyboardModifiers) {}
+
+void TEditingAids::FindBtnClick() {
+    const std::u16string S = cboFindings->currentText().toStdU16String();
+    const std::optional<std::int32_t> Found = FindNextStep(Pos, Text.GetTextStr(), S);
+    if (!Found) return;
+    if (*Found > 0) {
+        Text.SetFocus();
+        Text.SetSelStart(*Found - 1);
+        Text.SetSelLength(static_cast<std::int32_t>(S.size()));
+        std::vector<std::u16string> History = Items(*cboFindings);
+        if (AddToFindHistory(History, S, SameTextIgnoringCase))
+            cboFindings->addItem(QString::fromStdU16String(S));
+    }
+    Pos = *Found;
+}
+
+void TEditingAids::HTMLBtnClick() { Ui.SetClipboardText(HtmlScriptBlock(Text.GetTextStr())); }
+
+void TEditingAids::PopupboxClick() {
+    if (const QListWidgetItem* Entry = Popupbox->Selected())
+        Text.SetSelText(Entry->text().toStdU16String());
+    Popupbox->hide();
+}

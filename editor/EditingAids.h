@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <Qt>
+
+class QComboBox;
+class QWidget;
+class TEditControl;
+class TListView;
+class TUiServices;
+
+// The editing aids: the indentation Enter keeps, Find next with its history
+// (cboFindings), the script copied as an HTML block and the completion box
+// (Popupbox).
+class TEditingAids {
+  public:
+    // The find box is a child of Toolbar, the completion box of TextPanel.
+    TEditingAids(QWidget& Toolbar, QWidget& TextPanel, TEditControl& Text, TUiServices& Ui);
+
+    QComboBox* FindBox() const { return cboFindings; }
+    TListView* CompletionBox() const { return Popupbox; }
+    // Where the next search starts: one past the last match's first
+    // character, 0 for the top.
+    std::int32_t FindPos() const { return Pos; }
+    void SetFindPos(std::int32_t Value) { Pos = Value; }
+
+    void ColorMemoKeyPress(char16_t& Key);
+    void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void FindBtnClick();
+    void HTMLBtnClick();
+    void PopupboxClick();
+
+  private:
+    std::u16string GetLineIndent() const;
+
+    TEditControl& Text;
+    TUiServices& Ui;
+    QComboBox* cboFindings = nullptr;
+    TListView* Popupbox = nullptr;
+    std::int32_t Pos = 0;
+};

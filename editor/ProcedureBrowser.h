@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QIcon>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "DeclarationList.h"
+
+class QTimer;
+class QWidget;
+class TEditControl;
+class TListView;
+class TUiServices;
+
+// The procedure browser: every "var" and "function" of the text in a list
+// (Jprocs), rescanned about a second after the last change (Timer1), and the
+// jump to one of them.
+class TProcedureBrowser {
+  public:
+    // The list fills Panel; the refresh timer is a child of Owner.
+    TProcedureBrowser(QWidget& Panel, QObject& Owner, TEditControl& Text, TUiServices& Ui,
+                      const std::vector<QIcon>& Images);
+
+    TListView* List() const { return Jprocs; }
+    std::uint8_t RefreshTicks() const { return Ticks; }
+    // Where the entry in Row jumps to, none when there is no such entry.
+    std::optional<std::int32_t> JumpAt(int Row) const { return ProcedureRows.JumpAt(Row); }
+
+    // The list rescanned now.
+    void RefreshProcedureList();
+
+    // The text's change notice: the rescan waits until the text is quiet.
+    void ColorMemoChange();
+    void Timer1Timer();
+    void JprocsDblClick();
+
+  private:
+    TEditControl& Text;
+    const std::vector<QIcon>& Images;
+    TListView* Jprocs = nullptr;
+    QTimer* Timer1 = nullptr;
+    TDeclarationList ProcedureRows;
+    std::uint8_t Ticks = 0;
+};

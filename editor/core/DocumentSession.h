@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TDocumentStore;
+class TEditControl;
+class TUiServices;
+
+// The document behind the text area: New, Open, Save and Save As with the
+// prompt for unsaved changes. It owns the file name and whether Save may write
+// there without asking. Commands that answer false were cancelled by the user
+// (a prompt, a dialog): the caller stops there. A failed read or write throws
+// and changes neither the text, the name nor the store.
+class TDocumentSession {
+  public:
+    using TPathEvent = std::function<void(const std::string& Path)>;
+    using TNotifyEvent = std::function<void()>;
+    using TBusyEvent = std::function<void(bool Busy)>;
+
+    TDocumentSession(TEditControl& Text, TUiServices& Ui, TDocumentStore& Store);
+
+    // A file was opened or saved under Path (the recent list records it).
+    void SetOnFileUsed(TPathEvent Handler) { OnFileUsed = std::move(Handler); }
+    // The text was emptied for a new document, or replaced by a file read.
+    void SetOnCleared(TNotifyEvent Handler) { OnCleared = std::move(Handler); }
+    void SetOnOpened(TNotifyEvent Handler) { OnOpened = std::move(Handler); }
+    // Around reading and writing, the work a person waits for.
+    void SetOnBusy(TBusyEvent Handler) { OnBusy = std::move(Handler); }
+
+    // A new, empty document, once unsaved changes are settled.
+    bool New();
+    // The file at Path, once unsaved changes are settled.
+    void Open(const std::string& Path);
+    // Open on the path the open dialog gives; nothing when it is cancelled.
+    void OpenChosen();
+    // Writes to the document's own file, or asks for a name first.
+    bool Save();
+    bool SaveAs();
+
+    const std::string& FileName() const { return Name; }
+    // Save writes without asking.
+    bool HasName() const { return Named; }
+
+  private:
+    bool SettleUnsavedChanges();
+    void ClearText();
+    void Write();
+
+    TEditControl& Text;
+    TUiServices& Ui;
+    TDocumentStore& Store;
+    std::string Name;
+    bool Named = false;
+    TPathEvent OnFileUsed;
+    TNotifyEvent OnCleared;
+    TNotifyEvent OnOpened;
+    TBusyEvent OnBusy;
+};
