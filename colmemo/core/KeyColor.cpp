@@ -66,3 +66,10 @@ TColor StrToKeyColor(std::string_view Text) {
     // Written red, green, blue: swap the outer bytes, drop the top byte.
     return ((*Value & 0xFF) << 16) + (*Value & 0xFF00) + ((*Value & 0xFF0000) >> 16);
 }
+
+std::string_view KeyColorName(TColor Color) {
+    for (const auto& [Name, Named] : ColorNames) {
+        if (Named == Color) return Name;
+    }
+    return {};
+}

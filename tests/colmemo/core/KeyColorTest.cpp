@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "KeyColor.h"
 
@@ -37,5 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // judged on the first ten characters only
                     ColorCase{"0000FFxyzw", clWhite}, ColorCase{"0000FF0000zz", clRed},
                     ColorCase{"fuchsiaXXXX", clWhite}, ColorCase{"   black   ", clBlack}));
+
+TEST(KeyColorNameTest, NamesTheSixteenColoursAsStrToKeyColorReadsThem) {
+    for (TColor Color : {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
+                         clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite}) {
+        const std::string_view Name = KeyColorName(Color);
+        ASSERT_FALSE(Name.empty()) << std::hex << Color;
+        EXPECT_EQ(StrToKeyColor(Name), Color) << Name;
+    }
+    EXPECT_EQ(KeyColorName(clBlue), "BLUE");
+    EXPECT_EQ(KeyColorName(0x123456), "");
+    EXPECT_EQ(KeyColorName(clWindowText), "");
+}
 
 }  // namespace

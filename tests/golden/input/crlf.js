@@ -1,0 +1,5 @@
+function f() {
+  /* over
+  two lines */ return "s";
+}
+// end

@@ -1,0 +1,4 @@
+If (x) Return THIS;
+FUNCTION f() { VAR v = True || FALSE; }
+Function While Else
+if (x) return this;

@@ -1,0 +1,2 @@
+var s = "say \"hi\" if you can";
+var t = "a\\"; return t;

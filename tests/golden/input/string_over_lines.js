@@ -1,0 +1,3 @@
+var s = "first line
+second line with if
+third"; return s;

@@ -1,0 +1,3 @@
+var a = "closed";
+var b = "never closed; if (x) return;
+var c = "closed again";

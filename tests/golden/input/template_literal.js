@@ -1,0 +1,3 @@
+var t = `line one ${this.name}
+line two // not a comment ${"x"}`;
+var u = `/* nor this */`; return t;
