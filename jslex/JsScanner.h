@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "JsClass.h"
+#include "JsLineState.h"
+#include "JsNesting.h"
+
+// Classifies lines of a script one after another, carrying what a line leaves
+// open to the next; the state of a line's end can be taken at any line's end.
+class TJsScanner {
+  public:
+    explicit TJsScanner(const TJsLineState& Start);
+
+    static TJsLineState FileStartState();
+
+    // Writes one class per unit of Line to Out (Line.size() of them).
+    void Lex(std::u16string_view Line, TJsClass* Out);
+    // The state after the lines lexed so far.
+    TJsLineState State() const;
+
+  private:
+    enum class TMode : std::uint8_t { Code, FileStart, BlockComment, Single, Double, Template };
+    // The last significant token, as far as the next / and { care.
+    enum class TLast : std::uint8_t { Statement, Operator, Operand, ConditionEnd, Condition, Dot };
+    enum TOpen : std::uint8_t { Paren, ConditionParen, Block, Object, Substitution };
+
+    void Code(std::size_t I);
+    std::size_t Word(std::size_t I);
+    std::size_t PrivateName(std::size_t I);
+    std::size_t Number(std::size_t I);
+    std::size_t Punctuator(std::size_t I);
+    std::size_t Slash(std::size_t I);
+    std::size_t CloseBrace(std::size_t I);
+    std::size_t CloseParen(std::size_t I);
+    std::size_t StringFrom(std::size_t I, char16_t Quote);
+    std::size_t TemplateFrom(std::size_t I);
+    std::size_t RegexFrom(std::size_t I);
+    std::size_t BlockCommentFrom(std::size_t MarkFrom, std::size_t I);
+    std::size_t LineCommentFrom(std::size_t I);
+    std::size_t SkipEscape(std::size_t I) const;
+    std::size_t Token(std::size_t End, TLast Last);
+    std::size_t Bracket(std::size_t I, TLast Last);
+    char16_t At(std::size_t I) const { return I < FSize ? FText[I] : u'\0'; }
+    void Mark(std::size_t From, std::size_t To, TJsClass Class);
+    bool RegexAllowed() const;
+
+    const char16_t* FText = nullptr;
+    std::size_t FSize = 0;
+    TJsClass* FOut = nullptr;
+    TMode FMode = TMode::Code;
+    TLast FLast = TLast::Statement;
+    TJsNesting FNesting;
+};
