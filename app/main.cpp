@@ -1,13 +1,17 @@
 #include <QApplication>
 
 #include "AppIcon.h"
+#include "ExportCommand.h"
 #include "HeapReturn.h"
 #include "JSEditor.h"
 #include "QtSettingsStore.h"
 #include "QtUiServices.h"
 
-// Reads no arguments: everything the editor needs is its design and its settings.
+// Reads no arguments but the export's: everything the editor needs is its
+// design and its settings.
 int main(int argc, char* argv[]) {
+    // Before Qt starts: the export shows no window and needs no display.
+    if (AsksForHtmlExport(argc, argv)) return RunHtmlExport(argc, argv);
     KeepHeapReturnable();
     QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
