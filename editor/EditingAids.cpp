@@ -4,11 +4,18 @@
 #include <QListWidgetItem>
 #include <QStringView>
 #include <QWidget>
+#include <filesystem>
+#include <optional>
 
+#include <unistd.h>
+
+#include "AtomicSave.h"
 #include "EditControl.h"
 #include "FindNext.h"
 #include "HandlerEdge.h"
+#include "HtmlPage.h"
 #include "HtmlWrap.h"
+#include "JsLexer.h"
 #include "LineIndent.h"
 #include "ListView.h"
 #include "Named.h"
@@ -75,6 +82,19 @@ void TEditingAids::FindBtnClick() {
 }
 
 void TEditingAids::HTMLBtnClick() { Ui.SetClipboardText(HtmlScriptBlock(Text.GetTextStr())); }
+
+void TEditingAids::ExportHtmlBtnClick(const std::string& FileName) {
+    const std::string Title = FileName.empty()
+                                  ? std::string("Untitled")
+                                  : std::filesystem::path(FileName).filename().string();
+    const std::string Suggested =
+        FileName.empty() ? Title + ".html"
+                         : std::filesystem::path(FileName).replace_extension(".html").string();
+    const std::optional<std::string> Path = Ui.ExportFileName(Suggested);
+    if (!Path) return;
+    const std::u16string Script = Text.GetTextStr();
+    WriteFileAtomically(*Path, HtmlPage(Title, Script, ClassifyJsText(Script)), ::fsync);
+}
 
 void TEditingAids::PopupboxClick() {
     if (const QListWidgetItem* Entry = Popupbox->Selected())

@@ -30,6 +30,9 @@ class TEditingAids {
     void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void FindBtnClick();
     void HTMLBtnClick();
+    // Saves the text as a standalone HTML page, coloured as the language
+    // colouring shows it; FileName is the document's (empty for a new one).
+    void ExportHtmlBtnClick(const std::string& FileName);
     void PopupboxClick();
 
   private:

@@ -114,6 +114,8 @@ void TFormStorage::AddStoredProp(TStoredProp Prop) { Props.push_back(std::move(P
 
 void TFormStorage::SetPlacementHook(TPlacementHook Hook) { PlacementHook = std::move(Hook); }
 
+void TFormStorage::AddStoredText(TStoredText Text) { Texts.push_back(std::move(Text)); }
+
 void TFormStorage::SetStoreHooks(TStoreHook Restore, TStoreHook Save) {
     RestoreHook = std::move(Restore);
     SaveHook = std::move(Save);
@@ -156,6 +158,14 @@ void TFormStorage::Restore() {
             // So does a value of another type.
         }
     }
+    for (const TStoredText& Text : Texts) {
+        try {
+            if (const std::optional<std::string> Value = Store.ReadString(Section, Text.Name))
+                Text.Set(*Value);
+        } catch (const std::exception&) {
+            // A value of another type leaves the option as it is.
+        }
+    }
     IsRestored = true;
     SavedSinceRestore = false;
 }
@@ -183,6 +193,7 @@ void TFormStorage::Save(bool Destroying) {
         WritePlacement(Destroying);
         if (SaveHook) SaveHook(Store);
         for (const TStoredProp& Prop : Props) WriteValue(Prop.Name, std::to_string(Prop.Get()));
+        for (const TStoredText& Text : Texts) WriteValue(Text.Name, Text.Get());
         Store.Flush();
     } catch (const std::exception& Error) {
         // The rest of this save is skipped; the close goes on.

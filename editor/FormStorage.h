@@ -30,6 +30,12 @@ class TFormStorage {
         std::function<int()> Get;
         std::function<void(int)> Set;
     };
+    // An option kept between runs as text, under Name.
+    struct TStoredText {
+        std::string Name;
+        std::function<std::string()> Get;
+        std::function<void(const std::string&)> Set;
+    };
     // What another component keeps in the store, read at the restore and
     // written at the save.
     using TStoreHook = std::function<void(TSettingsStore& Store)>;
@@ -38,6 +44,7 @@ class TFormStorage {
                  std::string Section = "Options");
 
     void AddStoredProp(TStoredProp Prop);
+    void AddStoredText(TStoredText Text);
     void SetStoreHooks(TStoreHook Restore, TStoreHook Save);
     // Called at the restore with a stored placement; none is given when
     // nothing usable is stored.
@@ -67,6 +74,7 @@ class TFormStorage {
     TUiServices& Ui;
     std::string Section;
     std::vector<TStoredProp> Props;
+    std::vector<TStoredText> Texts;
     TStoreHook RestoreHook;
     TStoreHook SaveHook;
     TPlacementHook PlacementHook;

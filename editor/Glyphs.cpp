@@ -107,6 +107,14 @@ void PaintHtml(QPainter& P, const TInks& Inks) {
     P.drawPolyline(QPolygonF({QPointF(12, 8), QPointF(15, 11), QPointF(12, 14)}));
 }
 
+// The HTML page with an arrow out of it: saved to a file.
+void PaintExportHtml(QPainter& P, const TInks& Inks) {
+    PaintHtml(P, Inks);
+    P.setPen(QPen(Inks.Line, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    P.drawLine(QPointF(13, 17), QPointF(19, 17));
+    P.drawPolyline(QPolygonF({QPointF(16.5, 14.5), QPointF(19, 17), QPointF(16.5, 19.5)}));
+}
+
 void PaintFind(QPainter& P, const TInks& Inks) {
     P.setPen(QPen(Inks.Line, 2));
     P.setBrush(Inks.Paper);
@@ -173,6 +181,9 @@ QPixmap DrawGlyph(TGlyph Glyph, bool Enabled) {
             break;
         case TGlyph::Html:
             PaintHtml(P, Inks);
+            break;
+        case TGlyph::ExportHtml:
+            PaintExportHtml(P, Inks);
             break;
         case TGlyph::Find:
             PaintFind(P, Inks);

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 // The toolbar buttons' pictures, drawn here rather than shipped.
-enum class TGlyph { NewFile, Open, Dropdown, Save, SaveAs, Html, Find, About, Website };
+enum class TGlyph { NewFile, Open, Dropdown, Save, SaveAs, Html, ExportHtml, Find, About, Website };
 
 // The picture's size: 20 × 20 for most, a 7 × 14 arrow, 17 × 17 and 16 × 16.
 QSize GlyphSize(TGlyph Glyph);

@@ -1,5 +1,6 @@
 #include "JSEditor.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -24,7 +25,7 @@
 #include "FormStorage.h"
 #include "Glyphs.h"
 #include "HandlerEdge.h"
-#include "JSEditorRules.h"
+#include "LanguageColouring.h"
 #include "ListBox.h"
 #include "ListView.h"
 #include "MakerAddresses.h"
@@ -34,6 +35,7 @@
 #include "Paths.h"
 #include "ProcedureBrowser.h"
 #include "RecentFiles.h"
+#include "TextAreaMenu.h"
 #include "UiServices.h"
 #include "WordBreak.h"
 
@@ -42,6 +44,9 @@ namespace {
 constexpr QSize DesignSize(518, 428);
 constexpr QSize ButtonSize(27, 26);
 constexpr int ToolbarHeight = 33;
+// The room the export button takes in the toolbar.
+constexpr int ExportShift = 28;
+const QString ExportHtmlCaption = QStringLiteral("Export as HTML\u2026");
 constexpr int ButtonTop = 4;
 constexpr int SplitterWidth = 3;
 // A splitter's minimum pane size unless it says otherwise.
@@ -213,13 +218,17 @@ void TJSEditor::CreateToolbar(QWidget* Parent) {
     SaveAsBtn = AddButton(Panel1, "SaveAsBtn", 104, ButtonTop, TGlyph::SaveAs, "Save file as");
     Bevel1 = AddBevel(Panel1, "Bevel1", 134);
     HTMLBtn = AddButton(Panel1, "HTMLBtn", 140, 3, TGlyph::Html, "Copy file as HTML format");
-    Bevel4 = AddBevel(Panel1, "Bevel4", 171);
-    FindBtn = AddButton(Panel1, "FindBtn", 323, ButtonTop, TGlyph::Find, "Find next");
-    Bevel2 = AddBevel(Panel1, "Bevel2", 356);
-    AboutBtn = AddButton(Panel1, "AboutBtn", 364, ButtonTop, TGlyph::About, "About ...");
-    Bevel3 = AddBevel(Panel1, "Bevel3", 397);
-    WebsiteBtn =
-        AddButton(Panel1, "WebsiteBtn", 403, ButtonTop, TGlyph::Website, "Tarnwick Webpage");
+    ExportHtmlBtn = AddButton(Panel1, "ExportHtmlBtn", 168, 3, TGlyph::ExportHtml,
+                              ExportHtmlCaption.chopped(1));
+    // Everything right of the export button stands one button further right.
+    Bevel4 = AddBevel(Panel1, "Bevel4", 171 + ExportShift);
+    FindBtn = AddButton(Panel1, "FindBtn", 323 + ExportShift, ButtonTop, TGlyph::Find, "Find next");
+    Bevel2 = AddBevel(Panel1, "Bevel2", 356 + ExportShift);
+    AboutBtn =
+        AddButton(Panel1, "AboutBtn", 364 + ExportShift, ButtonTop, TGlyph::About, "About ...");
+    Bevel3 = AddBevel(Panel1, "Bevel3", 397 + ExportShift);
+    WebsiteBtn = AddButton(Panel1, "WebsiteBtn", 403 + ExportShift, ButtonTop, TGlyph::Website,
+                           "Tarnwick Webpage");
 }
 
 QToolButton* TJSEditor::AddButton(QWidget* Parent, const char* Name, int Left, int Top,
@@ -257,7 +266,6 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     ColorMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ColorMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ColorMemo->setTabChangesFocus(false);
-    LoadJSEditorRules(ColorMemo->ColorRules());
     SetUpPanes(*Splitter1, DesignProcedurePanelWidth, 4, 4);
     Splitter1->handle(1)->setToolTip("Drag left to see the procedure list");
 
@@ -277,18 +285,49 @@ void TJSEditor::CreateFeatures(const std::string& ObjectsPath) {
         std::make_unique<TProcedureBrowser>(*ProcedurePanel, *this, *ColorMemo, Ui, ImageList1);
 
     Aids = std::make_unique<TEditingAids>(*Panel1, *Panel3, *ColorMemo, Ui);
-    Aids->FindBox()->setGeometry(176, 8, 145, 21);
+    Aids->FindBox()->setGeometry(176 + ExportShift, 8, 145, 21);
     Aids->CompletionBox()->setGeometry(308, 144, 177, 150);
     Aids->CompletionBox()->raise();
+    CreateColouring();
+}
+
+void TJSEditor::CreateColouring() {
+    Colouring = std::make_unique<TLanguageColouring>(*ColorMemo);
+    TextAreaMenu = std::make_unique<TTextAreaMenu>(*ColorMemo);
+    ClassicColouring = Named(new QAction("Classic colour rules", this), "ClassicColouring");
+    ClassicColouring->setCheckable(true);
+    auto* Export = Named(new QAction(ExportHtmlCaption, this), "ExportHtml");
+    connect(Export, &QAction::triggered, this,
+            [this] { RunHandler(Ui, [this] { ExportHtmlBtnClick(); }); });
+    TextAreaMenu->AddAction(Export);
+    TextAreaMenu->AddAction(ClassicColouring);
+    connect(ClassicColouring, &QAction::toggled, this, [this](bool Classic) {
+        Colouring->SetMode(Classic ? TLanguageColouring::TMode::Classic
+                                   : TLanguageColouring::TMode::Language);
+    });
+    FormStorage1->AddStoredText(
+        {"Colouring", [this] { return ClassicColouring->isChecked() ? "classic" : "language"; },
+         [this](const std::string& Value) { ClassicColouring->setChecked(Value == "classic"); }});
 }
 
 void TJSEditor::SetTabOrder() {
     // The order the controls stand in on the form, whichever part built them.
-    const std::vector<QWidget*> Order = {
-        NewFileBtn,         OpenBtn,    DropdownBtn,           SaveBtn,
-        SaveAsBtn,          HTMLBtn,    Aids->FindBox(),       FindBtn,
-        AboutBtn,           WebsiteBtn, Objects->ObjectList(), Objects->MemberList(),
-        Procedures->List(), ColorMemo,  Aids->CompletionBox()};
+    const std::vector<QWidget*> Order = {NewFileBtn,
+                                         OpenBtn,
+                                         DropdownBtn,
+                                         SaveBtn,
+                                         SaveAsBtn,
+                                         HTMLBtn,
+                                         ExportHtmlBtn,
+                                         Aids->FindBox(),
+                                         FindBtn,
+                                         AboutBtn,
+                                         WebsiteBtn,
+                                         Objects->ObjectList(),
+                                         Objects->MemberList(),
+                                         Procedures->List(),
+                                         ColorMemo,
+                                         Aids->CompletionBox()};
     for (std::size_t Index = 1; Index < Order.size(); ++Index)
         setTabOrder(Order[Index - 1], Order[Index]);
 }
@@ -303,6 +342,7 @@ void TJSEditor::ConnectHandlers() {
     Click(SaveBtn, &TJSEditor::SaveBtnClick);
     Click(SaveAsBtn, &TJSEditor::SaveAsBtnClick);
     Click(HTMLBtn, &TJSEditor::HTMLBtnClick);
+    Click(ExportHtmlBtn, &TJSEditor::ExportHtmlBtnClick);
     Click(FindBtn, &TJSEditor::FindBtnClick);
     Click(AboutBtn, &TJSEditor::AboutBtnClick);
     Click(WebsiteBtn, &TJSEditor::WebsiteBtnClick);
@@ -478,6 +518,7 @@ void TJSEditor::SaveBtnClick() { Session->Save(); }
 void TJSEditor::SaveAsBtnClick() { Session->SaveAs(); }
 void TJSEditor::HTMLBtnClick() { Aids->HTMLBtnClick(); }
 void TJSEditor::FindBtnClick() { Aids->FindBtnClick(); }
+void TJSEditor::ExportHtmlBtnClick() { Aids->ExportHtmlBtnClick(Session->FileName()); }
 void TJSEditor::AboutBtnClick() { AboutInfo1->ShowAbout(); }
 
 void TJSEditor::WebsiteBtnClick() {

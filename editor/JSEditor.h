@@ -11,6 +11,7 @@
 
 #include "Glyphs.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QSplitter;
@@ -22,10 +23,12 @@ class TDocumentSession;
 class TDropDownButton;
 class TEditingAids;
 class TFormStorage;
+class TLanguageColouring;
 class TObjectBrowser;
 class TProcedureBrowser;
 class TRecentFiles;
 class TSettingsStore;
+class TTextAreaMenu;
 class TUiServices;
 
 // The editor's main window: a toolbar, the object browser above, and beside the
@@ -80,6 +83,7 @@ class TJSEditor : public QMainWindow {
     void CreateObjectPanel(QWidget* Parent);
     void CreateTextPanel(QWidget* Parent);
     void CreateFeatures(const std::string& ObjectsPath);
+    void CreateColouring();
     void CreateImages();
     void SetTabOrder();
     void ConnectHandlers();
@@ -102,13 +106,15 @@ class TJSEditor : public QMainWindow {
     void SaveBtnClick();
     void SaveAsBtnClick();
     void HTMLBtnClick();
+    void ExportHtmlBtnClick();
     void FindBtnClick();
     void AboutBtnClick();
     void WebsiteBtnClick();
 
     TUiServices& Ui;
 
-    // The form. Panel1: the toolbar; Bevel1..4: its separators; Splitter2:
+    // The form. Panel1: the toolbar (ExportHtmlBtn is the editor's own);
+    // Bevel1..4: its separators; Splitter2:
     // the object browser (ObjectPanel, Splitter3 between its two lists) above
     // the text panel (Panel3, Splitter1 between the procedure list's
     // ProcedurePanel and the text area ColorMemo); Label1: hidden, measures
@@ -121,6 +127,7 @@ class TJSEditor : public QMainWindow {
     QToolButton* SaveAsBtn = nullptr;
     QFrame* Bevel1 = nullptr;
     QToolButton* HTMLBtn = nullptr;
+    QToolButton* ExportHtmlBtn = nullptr;
     QFrame* Bevel4 = nullptr;
     QToolButton* FindBtn = nullptr;
     QFrame* Bevel2 = nullptr;
@@ -147,6 +154,10 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TObjectBrowser> Objects;
     std::unique_ptr<TProcedureBrowser> Procedures;
     std::unique_ptr<TEditingAids> Aids;
+    std::unique_ptr<TLanguageColouring> Colouring;
+    std::unique_ptr<TTextAreaMenu> TextAreaMenu;
+    // In the text area's menu: the six classic rules instead of the language colouring.
+    QAction* ClassicColouring = nullptr;
 
     // Placement: whether the frame is known, the frame (none until it is
     // known) and where the outer rectangle goes once it is.

@@ -21,6 +21,10 @@ class TUiServices {
     // The save dialog; "js" is appended to a name typed without an extension,
     // and the dialog asks before an existing file is replaced.
     virtual std::optional<std::string> SaveFileName() = 0;
+    // The save dialog for an HTML page (*.html), offering Suggested first;
+    // "html" is appended to a name typed without an extension, and the dialog
+    // asks before an existing file is replaced.
+    virtual std::optional<std::string> ExportFileName(const std::string& Suggested) = 0;
     // A warning box with "&Yes" (the default), "&No" and "Cancel"; Escape and
     // closing the box answer Cancel.
     virtual TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) = 0;

@@ -54,6 +54,20 @@ std::optional<std::string> TQtUiServices::SaveFileName() {
     return ChooseFile(Dialog, LastSaved);
 }
 
+std::optional<std::string> TQtUiServices::ExportFileName(const std::string& Suggested) {
+    QFileDialog Dialog(Parent);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setNameFilter(QStringLiteral("HTML page (*.html)"));
+    Dialog.setDefaultSuffix(QStringLiteral("html"));
+    Dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
+    Dialog.selectFile(ToQString(Suggested));
+    if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList Chosen = Dialog.selectedFiles();
+    if (Chosen.isEmpty()) return std::nullopt;
+    return Chosen.first().toStdString();
+}
+
 TMsgAnswer TQtUiServices::AskYesNoCancel(const std::string& Title, const std::string& Text) {
     QMessageBox Box(QMessageBox::Warning, ToQString(Title), ToQString(Text), QMessageBox::NoButton,
                     Parent);

@@ -16,6 +16,7 @@ class TQtUiServices : public TUiServices {
 
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    std::optional<std::string> ExportFileName(const std::string& Suggested) override;
     TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) override;
     void ShowError(const std::string& Message) override;
     void ShowInfo(const std::string& Message) override;

@@ -16,6 +16,7 @@ class TMockUiServices : public TUiServices {
   public:
     MOCK_METHOD(std::optional<std::string>, OpenFileName, (), (override));
     MOCK_METHOD(std::optional<std::string>, SaveFileName, (), (override));
+    MOCK_METHOD(std::optional<std::string>, ExportFileName, (const std::string&), (override));
     MOCK_METHOD(TMsgAnswer, AskYesNoCancel, (const std::string&, const std::string&), (override));
     MOCK_METHOD(void, ShowError, (const std::string&), (override));
     MOCK_METHOD(void, ShowInfo, (const std::string&), (override));

@@ -36,7 +36,7 @@ cmp -s "$work/html.txt" "$work/expected.txt" ||
 # Find "b;", then replace the selected match by typing over it.
 click_at 240 18
 type_text 'b;'
-click_at 336 17
+click_at 364 17
 screenshot "$work/found.png"
 n=$(count_colour "$work/found.png" "$line2" "$highlight")
 [ "$n" -gt 30 ] || fail "no selected match on the second line ($n pixels)"

@@ -32,7 +32,7 @@ TEST(GlyphsTest, ListImagesAreSixDistinct16By16Pictures) {
 TEST(GlyphsTest, EveryToolbarGlyphIsDrawnAtItsSizeWithADisabledForm) {
     for (const TGlyph Glyph :
          {TGlyph::NewFile, TGlyph::Open, TGlyph::Dropdown, TGlyph::Save, TGlyph::SaveAs,
-          TGlyph::Html, TGlyph::Find, TGlyph::About, TGlyph::Website}) {
+          TGlyph::Html, TGlyph::ExportHtml, TGlyph::Find, TGlyph::About, TGlyph::Website}) {
         const QPixmap Normal = DrawGlyph(Glyph, true);
         const QPixmap Disabled = DrawGlyph(Glyph, false);
         EXPECT_EQ(Normal.size(), GlyphSize(Glyph));

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -123,14 +124,25 @@ TEST_F(JSEditorTest, TabStopsAreThreeLetterWidthsOfTheLabelFont) {
                      3 * W * QFontMetricsF(Memo->font()).averageCharWidth() / 4);
 }
 
-TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoWithTheSixRules) {
+TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoColouredByTheLanguageOrTheSixRules) {
     auto* Memo = Child<TColorMemo>("ColorMemo");
     ASSERT_NE(Memo, nullptr);
+    // The language colouring: one rule whose keys the lexer gives.
+    ASSERT_EQ(Memo->ColorRules().Count(), 1);
+    EXPECT_EQ(Memo->ColorRules()[0].KeyDrawingType(), dtEventDraw);
+    EXPECT_GT(Memo->ColorLimMax(), 0);
+    EXPECT_FALSE(Memo->HotSpot().Active);
+    EXPECT_FALSE(Memo->RedrawAlways());
+
+    auto* Classic = Child<QAction>("ClassicColouring");
+    ASSERT_NE(Classic, nullptr);
+    EXPECT_FALSE(Classic->isChecked());
+    Classic->setChecked(true);
     EXPECT_EQ(Memo->ColorRules().Count(), 6);
     EXPECT_EQ(Memo->ColorRules()[3].DefKeyColor(), clNavy);
-    EXPECT_FALSE(Memo->HotSpot().Active);
     EXPECT_EQ(Memo->ColorLimMax(), 0);
-    EXPECT_FALSE(Memo->RedrawAlways());
+    Classic->setChecked(false);
+    EXPECT_EQ(Memo->ColorRules().Count(), 1);
 }
 
 TEST_F(JSEditorTest, AnErrorInATextAreaHandlerIsShownAsAnError) {
@@ -187,21 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
         TButtonCase{"SaveBtn", QRect(76, 4, 27, 26), "Save file", QSize(20, 20)},
         TButtonCase{"SaveAsBtn", QRect(104, 4, 27, 26), "Save file as", QSize(20, 20)},
         TButtonCase{"HTMLBtn", QRect(140, 3, 27, 26), "Copy file as HTML format", QSize(20, 20)},
-        TButtonCase{"FindBtn", QRect(323, 4, 27, 26), "Find next", QSize(20, 20)},
-        TButtonCase{"AboutBtn", QRect(364, 4, 27, 26), "About ...", QSize(17, 17)},
-        TButtonCase{"WebsiteBtn", QRect(403, 4, 27, 26), "Tarnwick Webpage", QSize(16, 16)}),
+        // The export button takes one button's room; the rest stand further right.
+        TButtonCase{"ExportHtmlBtn", QRect(168, 3, 27, 26), "Export as HTML", QSize(20, 20)},
+        TButtonCase{"FindBtn", QRect(351, 4, 27, 26), "Find next", QSize(20, 20)},
+        TButtonCase{"AboutBtn", QRect(392, 4, 27, 26), "About ...", QSize(17, 17)},
+        TButtonCase{"WebsiteBtn", QRect(431, 4, 27, 26), "Tarnwick Webpage", QSize(16, 16)}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(JSEditorTest, ToolbarHasItsSeparatorsAndFindBox) {
-    for (const auto& [Name, Left] : {std::pair{"Bevel1", 134}, std::pair{"Bevel4", 171},
-                                     std::pair{"Bevel2", 356}, std::pair{"Bevel3", 397}}) {
+    for (const auto& [Name, Left] : {std::pair{"Bevel1", 134}, std::pair{"Bevel4", 199},
+                                     std::pair{"Bevel2", 384}, std::pair{"Bevel3", 425}}) {
         auto* Bevel = Child<QFrame>(Name);
         ASSERT_NE(Bevel, nullptr);
         EXPECT_EQ(Bevel->geometry(), QRect(Left, 2, 2, 29)) << Name;
         EXPECT_EQ(Bevel->frameShape(), QFrame::VLine) << Name;
     }
     auto* Find = Child<QComboBox>("cboFindings");
-    EXPECT_EQ(Find->geometry(), QRect(176, 8, 145, 21));
+    EXPECT_EQ(Find->geometry(), QRect(204, 8, 145, 21));
     EXPECT_TRUE(Find->isEditable());
     EXPECT_EQ(Find->count(), 0);
 }
@@ -395,13 +409,35 @@ TEST_F(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
     const QSize Screen = Editor.screen()->geometry().size();
     const std::string Suffix =
         "(" + std::to_string(Screen.width()) + "x" + std::to_string(Screen.height()) + ")";
-    EXPECT_THAT(
-        Store.WrittenNames(),
-        ElementsAreArray(std::vector<std::string>{
-            "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix, "NormPos",
-            "Visible", "ProcedurePanel_Width", "Objects_Width", "ObjectPanel_Height"}));
+    EXPECT_THAT(Store.WrittenNames(),
+                ElementsAreArray(std::vector<std::string>{
+                    "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix,
+                    "NormPos", "Visible", "ProcedurePanel_Width", "Objects_Width",
+                    "ObjectPanel_Height", "Colouring"}));
     for (const auto& Write : Store.Writes) EXPECT_EQ(Write.Section, "Options");
     EXPECT_EQ(Stored("ObjectPanel_Height"), "10");
+}
+
+TEST_F(JSEditorSaveTest, TheColouringChosenIsKeptBetweenRuns) {
+    const struct {
+        const char* Stored;  // none when nothing is stored
+        bool Classic;
+    } Cases[] = {{nullptr, false}, {"classic", true}, {"language", false}, {"other", false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Stored ? Case.Stored : "nothing stored");
+        Store.Values.clear();
+        if (Case.Stored) Store.Values[{"Options", "Colouring"}] = Case.Stored;
+        TJSEditor Editor(Ui, Store);
+        Show(Editor);
+        auto* Classic = Editor.findChild<QAction*>("ClassicColouring");
+        ASSERT_NE(Classic, nullptr);
+        EXPECT_EQ(Classic->isChecked(), Case.Classic);
+        EXPECT_EQ(Editor.findChild<TColorMemo*>("ColorMemo")->ColorRules().Count(),
+                  Case.Classic ? 6 : 1);
+        Classic->setChecked(!Case.Classic);
+        ASSERT_TRUE(Editor.close());
+        EXPECT_EQ(Stored("Colouring"), Case.Classic ? "language" : "classic");
+    }
 }
 
 TEST_F(JSEditorSaveTest, DestroyingAShownWindowSavesItAsVisible) {

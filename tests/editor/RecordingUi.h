@@ -10,6 +10,7 @@ class TRecordingUi : public TUiServices {
   public:
     std::optional<std::string> OpenFileName() override { return std::nullopt; }
     std::optional<std::string> SaveFileName() override { return std::nullopt; }
+    std::optional<std::string> ExportFileName(const std::string&) override { return std::nullopt; }
     TMsgAnswer AskYesNoCancel(const std::string&, const std::string&) override {
         return TMsgAnswer::Cancel;
     }

@@ -24,16 +24,25 @@ class TScriptedUiServices : public TUiServices {
         EXPECT_TRUE(OpenAnswers.empty()) << OpenAnswers.size() << " open dialog answer(s) unused";
         EXPECT_TRUE(SaveAnswers.empty()) << SaveAnswers.size() << " save dialog answer(s) unused";
         EXPECT_TRUE(BoxAnswers.empty()) << BoxAnswers.size() << " message box answer(s) unused";
+        EXPECT_TRUE(ExportAnswers.empty())
+            << ExportAnswers.size() << " export dialog answer(s) unused";
     }
 
     // Script: the next open/save dialog chooses Path, or is cancelled (nullopt).
     void AnswerOpen(std::optional<std::string> Path) { OpenAnswers.push_back(std::move(Path)); }
     void AnswerSave(std::optional<std::string> Path) { SaveAnswers.push_back(std::move(Path)); }
+    void AnswerExport(std::optional<std::string> Path) { ExportAnswers.push_back(std::move(Path)); }
     // Script: the next Yes/No/Cancel box is answered so.
     void AnswerBox(TMsgAnswer Answer) { BoxAnswers.push_back(Answer); }
 
     std::optional<std::string> OpenFileName() override { return Next(OpenAnswers, "open dialog"); }
     std::optional<std::string> SaveFileName() override { return Next(SaveAnswers, "save dialog"); }
+    // The path the last export dialog offered first.
+    std::optional<std::string> ExportFileName(const std::string& Suggested) override {
+        ExportSuggested = Suggested;
+        return Next(ExportAnswers, "export dialog");
+    }
+    const std::string& ExportSuggestion() const { return ExportSuggested; }
 
     TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) override {
         AskedQuestions.push_back({Title, Text});
@@ -78,6 +87,8 @@ class TScriptedUiServices : public TUiServices {
 
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
+    std::deque<std::optional<std::string>> ExportAnswers;
+    std::string ExportSuggested;
     std::deque<TMsgAnswer> BoxAnswers;
     std::vector<std::string> ShownErrors;
     std::vector<std::string> ShownInfos;

@@ -1,0 +1,124 @@
+#include "LanguageColouring.h"
+
+#include <QTextDocument>
+#include <QTimer>
+#include <chrono>
+
+#include "ColorMemo.h"
+#include "DrawRules.h"
+#include "JSEditorRules.h"
+#include "JsLexer.h"
+#include "JsPalette.h"
+#include "ScanText.h"
+
+namespace {
+
+// The slice of idle time the index takes at once: short enough that a key
+// pressed meanwhile waits no longer than a frame.
+constexpr auto IdleSlice = std::chrono::milliseconds(4);
+
+// Whether Scanned begins with line Text (in the scanner's byte form).
+bool StartsWithLine(std::string_view Scanned, std::u16string_view Text) {
+    if (Scanned.size() < Text.size()) return false;
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (Scanned[i] != ScanByte(Text[i])) return false;
+    return Scanned.size() == Text.size() || Scanned[Text.size()] == '\r';
+}
+
+}  // namespace
+
+TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
+    : Memo(Memo), Index([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }) {
+    IdleLexer = new QTimer(this);
+    IdleLexer->setInterval(0);
+    connect(IdleLexer, &QTimer::timeout, this, [this] {
+        if (Index.Extend(IdleSlice)) IdleLexer->stop();
+    });
+    connect(
+        Memo.document(), &QTextDocument::contentsChange, this,
+        [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
+    Index.Reset(Memo.document()->blockCount());
+    UseLanguageRules();
+}
+
+TLanguageColouring::~TLanguageColouring() { Memo.SetOnDraw(nullptr); }
+
+void TLanguageColouring::SetMode(TMode Mode) {
+    if (Mode == Current) return;
+    Current = Mode;
+    if (Mode == TMode::Language)
+        UseLanguageRules();
+    else
+        UseClassicRules();
+}
+
+void TLanguageColouring::UseLanguageRules() {
+    TDrawRules Rules;
+    TColorRule& Rule = Rules.Add();
+    Rule.SetKeyDrawingType(dtEventDraw);
+    Memo.SetColorLimMax(RunLimit);
+    Memo.SetOnDraw([this](TColorRule&, std::string_view Scanned, std::span<TKeyDescr> Keys,
+                          int& Count) { DrawKeys(Scanned, Keys, Count); });
+    Memo.SetColorRules(&Rules);
+    if (!Index.Complete()) IdleLexer->start();
+}
+
+void TLanguageColouring::UseClassicRules() {
+    IdleLexer->stop();
+    Memo.SetOnDraw(nullptr);
+    Memo.SetColorLimMax(0);
+    TDrawRules Rules;
+    LoadJSEditorRules(Rules);
+    Memo.SetColorRules(&Rules);
+}
+
+void TLanguageColouring::TextChanged(int Position, int, int Added) {
+    const QTextDocument& Document = *Memo.document();
+    LastBlock = QTextBlock();
+    const int First = Document.findBlock(Position).blockNumber();
+    const int Last =
+        Document.findBlock(std::min(Position + Added, Document.characterCount() - 1)).blockNumber();
+    Index.Changed(std::max(First, 0), std::max(Last, 0), Document.blockCount());
+    if (Current == TMode::Language && !Index.Complete()) IdleLexer->start();
+}
+
+void TLanguageColouring::ReadLine(std::int32_t Line, std::u16string& Out) {
+    if (!LastBlock.isValid() || LastBlock.blockNumber() + 1 != Line)
+        LastBlock = Memo.document()->findBlockByNumber(Line);
+    else
+        LastBlock = LastBlock.next();
+    const QString Text = LastBlock.text();
+    Out.assign(reinterpret_cast<const char16_t*>(Text.utf16()),
+               static_cast<std::size_t>(Text.size()));
+}
+
+std::int32_t TLanguageColouring::ScanStartLine(std::string_view Scanned) const {
+    // A pass scans from the first visible line, or only the caret's line.
+    const std::int32_t Top = Memo.FirstVisibleLine();
+    const std::int32_t Caret = Memo.LineFromChar(Memo.SelStart());
+    if (Top == Caret || Scanned.find('\r') != std::string_view::npos) return Top;
+    return StartsWithLine(Scanned, Memo.GetLine(Caret)) ? Caret : Top;
+}
+
+void TLanguageColouring::DrawKeys(std::string_view Scanned, std::span<TKeyDescr> Keys, int& Count) {
+    Count = 0;
+    const auto Size = static_cast<std::int32_t>(Scanned.size());
+    std::int32_t Offset = 0;
+    for (std::int32_t Line = ScanStartLine(Scanned); Offset < Size && Line < Index.LineCount();
+         ++Line) {
+        const std::u16string& Text = Index.LexLine(Line, Classes);
+        const auto Length = static_cast<std::int32_t>(Text.size());
+        for (std::int32_t i = 0; i < Length && Offset + i < Size;) {
+            const TJsClass Class = Classes[static_cast<std::size_t>(i)];
+            std::int32_t End = i + 1;
+            while (End < Length && Classes[static_cast<std::size_t>(End)] == Class) ++End;
+            if (Class != TJsClass::Plain) {
+                if (Count == static_cast<int>(Keys.size())) return;
+                Keys[static_cast<std::size_t>(Count++)] = TKeyDescr{
+                    Offset + i, std::min(Offset + End, Size) - 1, JsClassColor(Class), 0, false};
+            }
+            i = End;
+        }
+        Offset += Length + 2;  // the line and its CR LF
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QTextBlock>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "JsClass.h"
+#include "JsLineIndex.h"
+#include "KeyDescr.h"
+
+class QTimer;
+class TColorMemo;
+class TColorRule;
+
+// How the text area colours the script: as the JavaScript lexer reads it,
+// through one event rule whose keys come from the lexer's line index, or by
+// the six classic colour rules.
+class TLanguageColouring : public QObject {
+  public:
+    enum class TMode { Language, Classic };
+
+    // Sets Memo to the language colouring.
+    explicit TLanguageColouring(TColorMemo& Memo);
+    ~TLanguageColouring() override;
+
+    TMode Mode() const { return Current; }
+    void SetMode(TMode Mode);
+
+    // The records a pass may take at most: a view of long lines holds many runs.
+    static constexpr int RunLimit = 32768;
+
+  private:
+    void UseLanguageRules();
+    void UseClassicRules();
+    void TextChanged(int Position, int Removed, int Added);
+    void ReadLine(std::int32_t Line, std::u16string& Out);
+    // The keys of the scanned text, which starts at the start of a line.
+    void DrawKeys(std::string_view Scanned, std::span<TKeyDescr> Keys, int& Count);
+    std::int32_t ScanStartLine(std::string_view Scanned) const;
+
+    TColorMemo& Memo;
+    TMode Current = TMode::Language;
+    TJsLineIndex Index;
+    // Idle time extends the index to the end of the text, a slice at a time.
+    QTimer* IdleLexer = nullptr;
+    // The block last read: the index reads lines in order.
+    QTextBlock LastBlock;
+    std::vector<TJsClass> Classes;
+};
