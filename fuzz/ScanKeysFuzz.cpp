@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DrawRules.h"
-#include "FakeOwnerMemo.h"
+#include "FakeRuleHost.h"
 #include "FuzzEvents.h"
 #include "FuzzRules.h"
 #include "KeyDescrList.h"
@@ -115,7 +115,7 @@ void CheckLineEnd(const TColorRule& Rule, const TScan& Scan, const TKeyDescr& Ke
 }
 
 // The handler's records that lie in the text, as keys, in order.
-std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFakeOwnerMemo& Owner,
+std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFakeRuleHost& Owner,
                                  const TFuzzEvents& Events, const TScan& Scan) {
     std::vector<TKeyDescr> Keys;
     if (!Owner.DrawHandler) return Keys;
@@ -137,7 +137,7 @@ bool SameKey(const TKeyDescr& A, const TKeyDescr& B) {
 }
 
 void CheckKeys(const TColorRule& Rule, const TScan& Scan, const TKeyDescrList& List, int First,
-               int Next, const TFakeOwnerMemo& Owner, const TFuzzEvents& Events) {
+               int Next, const TFakeRuleHost& Owner, const TFuzzEvents& Events) {
     const auto End = Scan.Pos + static_cast<std::int32_t>(Scan.Text.size());
     for (int K = First; K < Next; ++K) {
         const TKeyDescr& Key = List[K];
@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FuzzedDataProvider Input(Data, Size);
     const std::string Whole = Input.ConsumeRandomLengthString(2048);
 
-    TFakeOwnerMemo Owner;
+    TFakeRuleHost Owner;
     Owner.EventRecords.resize(Input.ConsumeIntegralInRange<std::size_t>(0, 64));
     const TFuzzEvents Events(Input, static_cast<int>(Owner.EventRecords.size()));
     if (Input.ConsumeIntegralInRange(0, 7) != 0) Owner.DrawHandler = Events.Handler();
