@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "QtCanvas.h"
+#include "QtText.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void TUrlLabel::Click() {
     const QString Target = IsBlank(FURL) ? text() : FURL;
     if (IsBlank(Target)) return;
     // A refused or failed open goes unnoticed, as with any link.
-    Ui.OpenAddress(Target.toStdString());
+    Ui.OpenAddress(ToUtf8(Target));
 }
 
 void TUrlLabel::mousePressEvent(QMouseEvent* Event) {

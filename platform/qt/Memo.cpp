@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "QtText.h"
+
 namespace {
 
 constexpr char16_t ParagraphSeparator = u'\u2029';
@@ -49,8 +51,6 @@ std::u16string ContractText(const QString& Text, char16_t Separator) {
     }
     return Out;
 }
-
-std::u16string ToU16(const QString& Text) { return Text.toStdU16String(); }
 
 // Runs a body with the change notification held back.
 class TChangeHold {
