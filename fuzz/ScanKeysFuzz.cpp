@@ -14,19 +14,13 @@
 #include "FuzzRules.h"
 #include "KeyDescrList.h"
 #include "KeyScanner.h"
+#include "TextUtil.h"
 
 namespace {
 
 bool IsWordChar(char C) {
     const auto U = static_cast<unsigned char>(C);
     return (U >= '@' && U <= 'Z') || (U >= 'a' && U <= 'z');
-}
-
-std::string Upper(std::string_view Text) {
-    std::string Result(Text);
-    for (char& C : Result)
-        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
-    return Result;
 }
 
 // One ScanKeys call: the scanned text and where it stands in the whole text.
@@ -89,7 +83,7 @@ void CheckKeyword(const TColorRule& Rule, const TScan& Scan, const TKeyDescr& Ke
     // A keyword holding "*" reads as two; what they find is left alone.
     if (KeywordsHoldStars(Rule)) return;
     const std::string_view Found = Scan.Text.substr(Start, Length);
-    const std::string Word = Rule.KeyCase() ? std::string(Found) : Upper(Found);
+    const std::string Word = Rule.KeyCase() ? std::string(Found) : UpperCaseAscii(Found);
     FUZZ_CHECK(Rule.KeywordString().find("*" + Word + "*") != std::string::npos);
     FUZZ_CHECK(KeywordHasColor(Rule, Word, Key.Color));
 }
