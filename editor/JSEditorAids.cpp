@@ -70,5 +70,5 @@ void TJSEditor::PopupboxClick() {
 
 void TJSEditor::WebsiteBtnClick() {
     // Only web and mail addresses are opened; a refusal, like a failure, goes unnoticed.
-    Ui.OpenAddress(WebPageAddress().toStdString());
+    Ui.OpenAddress(AboutInfo1.Addresses().WebPage().toStdString());
 }

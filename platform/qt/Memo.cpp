@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -51,19 +52,6 @@ std::u16string ContractText(const QString& Text, char16_t Separator) {
     }
     return Out;
 }
-
-// Runs a body with the change notification held back.
-class TChangeHold {
-  public:
-    explicit TChangeHold(bool& Flag) : Flag(Flag), Before(Flag) { Flag = true; }
-    ~TChangeHold() { Flag = Before; }
-    TChangeHold(const TChangeHold&) = delete;
-    TChangeHold& operator=(const TChangeHold&) = delete;
-
-  private:
-    bool& Flag;
-    bool Before;
-};
 
 }  // namespace
 
@@ -114,7 +102,7 @@ void TMemo::LoadText(std::u16string_view Text) {
     OldText.replace(QChar(ParagraphSeparator), QChar(u'\n'));
     const bool Replace = NewText != OldText;
     if (Replace) {
-        TChangeHold Hold(ChangeSuppressed);
+        const QScopedValueRollback Hold(ChangeSuppressed, true);
         setPlainText(NewText);
     }
     document()->setModified(false);
@@ -123,7 +111,7 @@ void TMemo::LoadText(std::u16string_view Text) {
 
 void TMemo::Clear() {
     {
-        TChangeHold Hold(ChangeSuppressed);
+        const QScopedValueRollback Hold(ChangeSuppressed, true);
         clear();
     }
     document()->setModified(false);
@@ -166,7 +154,7 @@ std::u16string TMemo::SelText() const {
 void TMemo::SetSelText(std::u16string_view Text) {
     {
         // One notification for the whole replacement, even when it changed nothing.
-        TChangeHold Hold(ChangeSuppressed);
+        const QScopedValueRollback Hold(ChangeSuppressed, true);
         QTextCursor Cursor = textCursor();
         Cursor.insertText(QtText(Text));
         setTextCursor(Cursor);
