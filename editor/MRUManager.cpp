@@ -47,7 +47,8 @@ void TMRUManager::RebuildMenu() {
     for (const QPointer<QAction>& Item : Items) {
         if (!Item) continue;
         Menu->removeAction(Item);
-        // Later: the item being clicked may be the one that rebuilds the menu.
+        // Not deleted at once: the item being clicked may be the one that
+        // rebuilds the menu.
         Item->deleteLater();
     }
     Items.clear();

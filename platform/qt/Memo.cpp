@@ -378,7 +378,8 @@ QPointF TMemo::LayoutOrigin(const QTextBlock& Block) const {
     return BlockGeometry(Block).topLeft() + Block.layout()->position();
 }
 
-// Both ways lay the block out when it was not yet.
+// Either lookup lays the block out when it was not yet; below the view the
+// control's own lookup answers (TBlockGeometryCache::Top).
 QRectF TMemo::BlockGeometry(const QTextBlock& Block) const {
     const std::optional<double> Top = BlockTops.Top(
         Block, contentOffset().y(), viewport()->height(),
