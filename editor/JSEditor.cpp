@@ -145,7 +145,10 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, QWidget* Parent)
 
 TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string ObjectsPath,
                      QWidget* Parent)
-    : QMainWindow(Parent), Ui(Ui), AboutInfo1(this, Ui, Settings), ObjectsPath(std::move(ObjectsPath)) {
+    : QMainWindow(Parent),
+      Ui(Ui),
+      AboutInfo1(this, Ui, Settings),
+      ObjectsPath(std::move(ObjectsPath)) {
     setObjectName("JSEditor");
     setWindowTitle("Quillet");
     setFont(PixelFont("MS Sans Serif", 11));

@@ -11,8 +11,8 @@
 #include "HotSpot.h"
 #include "KeyDescrList.h"
 #include "KeyDrawEvent.h"
-#include "RuleHost.h"
 #include "PaintContext.h"
+#include "RuleHost.h"
 
 // The highlighting memo's colouring pass and everything it owns: the colour
 // rules, the hot-spot settings, the key list, the OnDraw buffer and the
