@@ -1,7 +1,6 @@
 #include "AboutInfo.h"
 
 #include "AboutDlg.h"
-#include "MakerAddresses.h"
 
 namespace {
 
@@ -45,15 +44,16 @@ QStringList QuilletCredits() {
 
 }  // namespace
 
-TAboutInfo::TAboutInfo(QWidget* Parent, TUiServices& Ui)
-    : Parent(Parent),
-      Ui(Ui),
+TAboutInfo::TAboutInfo(QWidget* Parent, TUiServices& Ui, TSettingsStore& Settings)
+    : FParent(Parent),
+      FUi(Ui),
+      FAddresses(Settings),
       FDescription(QuilletDescription()),
       FVersion(QuilletVersion),
       FAcknowledges(QuilletCredits()),
-      FHomepage(HomepageAddress()),
-      FEmail(EmailAddress()) {}
+      FHomepage(FAddresses.Homepage()),
+      FEmail(FAddresses.Email()) {}
 
 void TAboutInfo::ShowAbout() {
-    ShowAboutBox(Parent, Ui, FVersion, FDescription, FAcknowledges, FEmail, FHomepage);
+    ShowAboutBox(FParent, FUi, FVersion, FDescription, FAcknowledges, FEmail, FHomepage);
 }

@@ -1,25 +1,28 @@
 #include "MakerAddresses.h"
 
-#include <QSettings>
+#include <stdexcept>
 
-namespace {
+#include "QtText.h"
 
-QString OptionValue(const QString& Name, const QString& Default) {
-    const QSettings Settings(QStringLiteral("Tarnwick"), QStringLiteral("Quillet"));
-    return Settings.value(QStringLiteral("Options/") + Name, Default).toString();
+QString TMakerAddresses::Homepage() const {
+    return OptionValue("Homepage", QStringLiteral("https://www.tarnwick.example/quillet"));
 }
 
-}  // namespace
-
-QString HomepageAddress() {
-    return OptionValue(QStringLiteral("Homepage"),
-                       QStringLiteral("https://www.tarnwick.example/quillet"));
+QString TMakerAddresses::Email() const {
+    return OptionValue("Email", QStringLiteral("quillet@tarnwick.example"));
 }
 
-QString EmailAddress() {
-    return OptionValue(QStringLiteral("Email"), QStringLiteral("quillet@tarnwick.example"));
+QString TMakerAddresses::WebPage() const {
+    return OptionValue("Webpage", QStringLiteral("https://www.tarnwick.example/"));
 }
 
-QString WebPageAddress() {
-    return OptionValue(QStringLiteral("Webpage"), QStringLiteral("https://www.tarnwick.example/"));
+QString TMakerAddresses::OptionValue(const std::string& Name, const QString& Default) const {
+    try {
+        if (const std::optional<std::string> Value = Store.ReadString("Options", Name))
+            return ToQString(*Value);
+    } catch (const std::runtime_error&) {
+        // A value that is not text is no address; the About box and the
+        // toolbar still need one.
+    }
+    return Default;
 }

@@ -11,8 +11,8 @@ constexpr int DefaultInterval = 100;
 
 TSecretPanel::TSecretPanel(QWidget* Parent) : QFrame(Parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Timer.setInterval(DefaultInterval);
-    connect(&Timer, &QTimer::timeout, this, &TSecretPanel::Step);
+    FTimer.setInterval(DefaultInterval);
+    connect(&FTimer, &QTimer::timeout, this, &TSecretPanel::Step);
 }
 
 void TSecretPanel::SetLines(const QStringList& Lines) {
@@ -24,9 +24,9 @@ void TSecretPanel::SetLines(const QStringList& Lines) {
 void TSecretPanel::SetActive(bool Value) {
     FActive = Value;
     if (Value)
-        Timer.start();
+        FTimer.start();
     else
-        Timer.stop();
+        FTimer.stop();
 }
 
 int TSecretPanel::LineHeight() const { return QFontMetrics(font()).height(); }

@@ -21,8 +21,8 @@ class TSecretPanel : public QFrame {
     bool Cycled() const { return FCycled; }
     void SetCycled(bool Value) { FCycled = Value; }
     // Milliseconds between steps.
-    int Interval() const { return Timer.interval(); }
-    void SetInterval(int Milliseconds) { Timer.setInterval(Milliseconds); }
+    int Interval() const { return FTimer.interval(); }
+    void SetInterval(int Milliseconds) { FTimer.setInterval(Milliseconds); }
 
     // Where the first line's top stands, in pixels below the panel's inner
     // top; it starts at 0 and falls by one each step.
@@ -37,7 +37,7 @@ class TSecretPanel : public QFrame {
     int LineHeight() const;
     int TextHeight() const;
 
-    QTimer Timer;
+    QTimer FTimer;
     QStringList FLines;
     int FTextTop = 0;
     bool FActive = false;

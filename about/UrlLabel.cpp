@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "QtCanvas.h"
+#include "QtText.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool IsBlank(const QString& Text) { return Text.trimmed().isEmpty(); }
 }  // namespace
 
 TUrlLabel::TUrlLabel(TUiServices& Ui, QWidget* Parent)
-    : QLabel(Parent), Ui(Ui), PopupMenu(new QMenu(this)) {
+    : QLabel(Parent), FUi(Ui), FPopupMenu(new QMenu(this)) {
     // Captions show addresses from the settings: never read them as markup.
     setTextFormat(Qt::PlainText);
     QFont Underlined = font();
@@ -21,7 +22,7 @@ TUrlLabel::TUrlLabel(TUiServices& Ui, QWidget* Parent)
     setFont(Underlined);
     setCursor(Qt::PointingHandCursor);
     SetFontColor(clBlue);
-    PopupMenu->addAction(QStringLiteral("Copy"), this, &TUrlLabel::CopyClick);
+    FPopupMenu->addAction(QStringLiteral("Copy"), this, &TUrlLabel::CopyClick);
 }
 
 void TUrlLabel::SetFontColor(TColor Color) {
@@ -35,27 +36,26 @@ void TUrlLabel::Click() {
     const QString Target = IsBlank(FURL) ? text() : FURL;
     if (IsBlank(Target)) return;
     // A refused or failed open goes unnoticed, as with any link.
-    Ui.OpenAddress(Target.toStdString());
+    FUi.OpenAddress(ToUtf8(Target));
 }
 
 void TUrlLabel::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QLabel::mousePressEvent(Event);
-    Pressed = true;
-    ColorBeforePress = FFontColor;
+    FPressed = true;
+    FColorBeforePress = FFontColor;
     SetFontColor(FActiveColor);
 }
 
 void TUrlLabel::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() != Qt::LeftButton || !Pressed) return QLabel::mouseReleaseEvent(Event);
-    Pressed = false;
-    SetFontColor(ColorBeforePress);
+    if (Event->button() != Qt::LeftButton || !FPressed) return QLabel::mouseReleaseEvent(Event);
+    FPressed = false;
+    SetFontColor(FColorBeforePress);
     // Released elsewhere: the person changed their mind.
     if (rect().contains(Event->position().toPoint())) Click();
 }
 
-void TUrlLabel::contextMenuEvent(QContextMenuEvent* Event) { PopupMenu->popup(Event->globalPos()); }
-
-void TUrlLabel::CopyClick() {
-    Ui.SetClipboardText(std::u16string_view(reinterpret_cast<const char16_t*>(FURL.utf16()),
-                                            static_cast<std::size_t>(FURL.size())));
+void TUrlLabel::contextMenuEvent(QContextMenuEvent* Event) {
+    FPopupMenu->popup(Event->globalPos());
 }
+
+void TUrlLabel::CopyClick() { FUi.SetClipboardText(ToU16(FURL)); }

@@ -35,11 +35,11 @@ class TUrlLabel : public QLabel {
   private:
     void CopyClick();
 
-    TUiServices& Ui;
-    QMenu* PopupMenu;
+    TUiServices& FUi;
+    QMenu* FPopupMenu;
     QString FURL;
     TColor FActiveColor = clPurple;
     TColor FFontColor = clBlue;
-    TColor ColorBeforePress = clBlue;
-    bool Pressed = false;
+    TColor FColorBeforePress = clBlue;
+    bool FPressed = false;
 };

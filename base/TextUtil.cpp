@@ -10,8 +10,6 @@ std::string_view TrimBlanks(std::string_view Text) {
     return Text;
 }
 
-char UpperAscii(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
-
 std::string UpperCaseAscii(std::string_view Text) {
     std::string Result(Text);
     for (char& C : Result) C = UpperAscii(C);

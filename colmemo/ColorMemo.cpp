@@ -13,6 +13,8 @@
 #include <cmath>
 #include <exception>
 
+#include "QtText.h"
+
 namespace {
 
 // Page up, page down, end, home and the four arrows.
@@ -340,7 +342,7 @@ void TColorMemo::UpdateHotSpotCursor(TPointF Point) {
 TColorMemo::THit TColorMemo::HotSpotAt(TPointF Point) const {
     const TCharUnder Under = CharUnder(QPointF(Point.X, Point.Y));
     if (!Under.Block.isValid()) return {};
-    const std::u16string Line = Under.Block.text().toStdU16String();
+    const std::u16string Line = ToU16(Under.Block.text());
     const auto Column = static_cast<std::int32_t>(Under.Column);
     if (Column < 0 || Column > static_cast<std::int32_t>(Line.size())) return {};
     const char16_t Begin = static_cast<unsigned char>(HotSpot().BeginChar);

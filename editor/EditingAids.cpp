@@ -1,4 +1,5 @@
 #include "EditingAids.h"
+#include "QtText.h"
 
 #include <QComboBox>
 #include <QListWidgetItem>
@@ -19,6 +20,7 @@
 #include "LineIndent.h"
 #include "ListView.h"
 #include "Named.h"
+#include "QtText.h"
 #include "UiServices.h"
 
 namespace {
@@ -34,7 +36,7 @@ bool SameTextIgnoringCase(std::u16string_view A, std::u16string_view B) {
 std::vector<std::u16string> Items(const QComboBox& Combo) {
     std::vector<std::u16string> Texts;
     for (int Index = 0; Index < Combo.count(); ++Index)
-        Texts.push_back(Combo.itemText(Index).toStdU16String());
+        Texts.push_back(ToU16(Combo.itemText(Index)));
     return Texts;
 }
 
@@ -67,7 +69,7 @@ void TEditingAids::ColorMemoKeyPress(char16_t& Key) {
 void TEditingAids::ColorMemoKeyDown(int&, Qt::KeyboardModifiers) {}
 
 void TEditingAids::FindBtnClick() {
-    const std::u16string S = cboFindings->currentText().toStdU16String();
+    const std::u16string S = ToU16(cboFindings->currentText());
     const std::optional<std::int32_t> Found = FindNextStep(Pos, Text.GetTextStr(), S);
     if (!Found) return;
     if (*Found > 0) {
@@ -75,8 +77,7 @@ void TEditingAids::FindBtnClick() {
         Text.SetSelStart(*Found - 1);
         Text.SetSelLength(static_cast<std::int32_t>(S.size()));
         std::vector<std::u16string> History = Items(*cboFindings);
-        if (AddToFindHistory(History, S, SameTextIgnoringCase))
-            cboFindings->addItem(QString::fromStdU16String(S));
+        if (AddToFindHistory(History, S, SameTextIgnoringCase)) cboFindings->addItem(ToQString(S));
     }
     Pos = *Found;
 }
@@ -97,7 +98,6 @@ void TEditingAids::ExportHtmlBtnClick(const std::string& FileName) {
 }
 
 void TEditingAids::PopupboxClick() {
-    if (const QListWidgetItem* Entry = Popupbox->Selected())
-        Text.SetSelText(Entry->text().toStdU16String());
+    if (const QListWidgetItem* Entry = Popupbox->Selected()) Text.SetSelText(ToU16(Entry->text()));
     Popupbox->hide();
 }

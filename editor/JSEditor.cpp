@@ -1,4 +1,5 @@
 #include "JSEditor.h"
+#include "QtText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include "ObjectsFile.h"
 #include "Paths.h"
 #include "ProcedureBrowser.h"
+#include "QtText.h"
 #include "RecentFiles.h"
 #include "TextAreaMenu.h"
 #include "UiServices.h"
@@ -141,7 +143,7 @@ QRect OnVisibleScreen(const QRect& Outer) {
 }
 
 std::string StoredName(const QWidget& Control, const char* Property) {
-    return Control.objectName().toStdString() + "_" + Property;
+    return ToUtf8(Control.objectName()) + "_" + Property;
 }
 
 }  // namespace
@@ -160,7 +162,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     FormStorage1->SetPlacementHook([this](const TFormStorage::TPlacement& Placement) {
         RestorePlacement(Placement.Normal, Placement.Maximized);
     });
-    AboutInfo1 = std::make_unique<TAboutInfo>(this, Ui);
+    AboutInfo1 = std::make_unique<TAboutInfo>(this, Ui, Settings);
     RecentFiles = std::make_unique<TRecentFiles>(
         *this, *FormStorage1, Ui, [this](const std::string& Path) { Session->Open(Path); });
 
@@ -523,7 +525,7 @@ void TJSEditor::AboutBtnClick() { AboutInfo1->ShowAbout(); }
 
 void TJSEditor::WebsiteBtnClick() {
     // Only web and mail addresses are opened; a refusal, like a failure, goes unnoticed.
-    Ui.OpenAddress(WebPageAddress().toStdString());
+    Ui.OpenAddress(ToUtf8(AboutInfo1->Addresses().WebPage()));
 }
 
 // --- the document fields ------------------------------------------------------------

@@ -4,14 +4,11 @@
 #include <QMenu>
 #include <exception>
 
+#include "QtText.h"
 #include "RecentMenuText.h"
 #include "SettingsStore.h"
 
 namespace {
-
-QString FromUtf8(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 std::string ItemName(std::size_t Index) { return "Item_" + std::to_string(Index); }
 
@@ -24,7 +21,7 @@ QString ShownCaption(QString Text) {
 }  // namespace
 
 bool TMRUManager::SameTextIgnoringCase(std::string_view A, std::string_view B) {
-    return FromUtf8(A).compare(FromUtf8(B), Qt::CaseInsensitive) == 0;
+    return ToQString(A).compare(ToQString(B), Qt::CaseInsensitive) == 0;
 }
 
 TMRUManager::TMRUManager(QMenu& RecentMenu, TSameEntry SameEntry)
@@ -42,7 +39,7 @@ void TMRUManager::Click(const QAction& Item) {
     const int Index = Item.data().toInt(&IsNumber);
     if (!IsNumber || Index < 0 || static_cast<std::size_t>(Index) >= List.Count()) return;
     const TRecentEntry Entry = List.Entries()[static_cast<std::size_t>(Index)];
-    if (OnClick) OnClick(Entry.Name, ShownCaption(Item.text()).toStdString(), Entry.UserData);
+    if (OnClick) OnClick(Entry.Name, ToUtf8(ShownCaption(Item.text())), Entry.UserData);
 }
 
 void TMRUManager::RebuildMenu() {
@@ -50,17 +47,18 @@ void TMRUManager::RebuildMenu() {
     for (const QPointer<QAction>& Item : Items) {
         if (!Item) continue;
         Menu->removeAction(Item);
-        // Later: the item being clicked may be the one that rebuilds the menu.
+        // Not deleted at once: the item being clicked may be the one that
+        // rebuilds the menu.
         Item->deleteLater();
     }
     Items.clear();
     const std::vector<TRecentEntry>& Entries = List.Entries();
     for (std::size_t I = 0; I < Entries.size(); ++I) {
         const TRecentMenuText Text = RecentMenuText(Entries[I].Name);
-        QAction* Item = Menu->addAction(WithoutAccelerator(FromUtf8(Text.Caption)));
+        QAction* Item = Menu->addAction(WithoutAccelerator(ToQString(Text.Caption)));
         Item->setData(static_cast<int>(I));
-        Item->setStatusTip(FromUtf8(Text.Hint));
-        Item->setToolTip(FromUtf8(Text.Hint));
+        Item->setStatusTip(ToQString(Text.Hint));
+        Item->setToolTip(ToQString(Text.Hint));
         QObject::connect(Item, &QAction::triggered, &Connections, [this, Item] { Click(*Item); });
         Items.emplace_back(Item);
     }

@@ -1,4 +1,5 @@
 #include "ObjectBrowser.h"
+#include "QtText.h"
 
 #include <QListWidgetItem>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "MemberReference.h"
 #include "Named.h"
 #include "OwnerDrawDelegate.h"
+#include "QtText.h"
 #include "StrToInt.h"
 
 namespace {
@@ -34,7 +36,7 @@ int KindOf(const QListWidgetItem& Member) { return Member.data(KindRole).toInt()
 // no longer selected; the caret ends after it.
 void InsertBeforeSelection(TEditControl& Memo, const std::string& Text) {
     const std::u16string Old = Memo.SelText();
-    Memo.SetSelText(QString::fromStdString(Text).toStdU16String() + Old);
+    Memo.SetSelText(ToU16(ToQString(Text)) + Old);
     Memo.SetSelLength(0);
 }
 
@@ -72,8 +74,8 @@ void TObjectBrowser::LoadObjects() {
     for (const std::string& Section : File.ReadSections()) {
         QStringList Lines;
         for (const std::string& Line : File.ReadSectionValues(Section))
-            Lines.append(QString::fromStdString(Line));
-        auto Row = std::make_unique<QListWidgetItem>(QString::fromStdString(Section));
+            Lines.append(ToQString(Line));
+        auto Row = std::make_unique<QListWidgetItem>(ToQString(Section));
         Row->setData(MemberLinesRole, Lines);
         Objects->addItem(Row.release());
     }
@@ -99,7 +101,7 @@ void TObjectBrowser::ObjectsClick() {
         // Listed before its kind is read: a kind that is no number leaves the
         // member with the object's image, and the listing stops there.
         auto* Member = new QListWidgetItem(Images[ObjectImage], Line.left(Equals), Members);
-        const int Kind = StrToInt(Line.mid(Equals + 1).toStdString());
+        const int Kind = StrToInt(ToUtf8(Line.mid(Equals + 1)));
         Member->setData(KindRole, Kind);
         Member->setIcon(ImageOf(Images, Kind));
     }
@@ -109,9 +111,9 @@ void TObjectBrowser::MembersDblClick() {
     const QListWidgetItem* Member = Members->Selected();
     if (!Member) return;
     const QListWidgetItem* Object = Objects->currentItem();
-    const std::string ObjectName = Object ? Object->text().toStdString() : std::string();
-    InsertBeforeSelection(
-        Text, MemberReference(ObjectName, Member->text().toStdString(), KindOf(*Member)));
+    const std::string ObjectName = Object ? ToUtf8(Object->text()) : std::string();
+    InsertBeforeSelection(Text,
+                          MemberReference(ObjectName, ToUtf8(Member->text()), KindOf(*Member)));
 }
 
 void TObjectBrowser::MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int,
@@ -120,5 +122,5 @@ void TObjectBrowser::MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifi
     // The press has already chosen the member under the pointer, if any.
     const QListWidgetItem* Member = Members->Selected();
     if (!Member) return;
-    InsertBeforeSelection(Text, BareMemberReference(Member->text().toStdString(), KindOf(*Member)));
+    InsertBeforeSelection(Text, BareMemberReference(ToUtf8(Member->text()), KindOf(*Member)));
 }

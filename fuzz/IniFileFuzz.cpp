@@ -10,6 +10,7 @@
 #include "FuzzInput.h"
 #include "IniFile.h"
 #include "SameText.h"
+#include "TextUtil.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ using TNames = std::vector<std::string>;
 
 // No name or value can hold a line break.
 constexpr std::string_view Missing = "\nmissing";
-
-std::string Upper(std::string_view Text) {
-    std::string Result(Text);
-    for (char& C : Result)
-        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
-    return Result;
-}
 
 bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 0x20; }
 
@@ -59,12 +53,12 @@ std::size_t Characters(std::string_view Text) {
 void CheckSection(const TIniFile& Ini, const std::string& Section) {
     const TNames Names = Ini.ReadSection(Section);
     CheckNames(Names, "\r\n=");
-    FUZZ_CHECK(Ini.ReadSection(Upper(Section)) == Names);
+    FUZZ_CHECK(Ini.ReadSection(UpperCaseAscii(Section)) == Names);
     TNames Lines;
     for (const std::string& Name : Names) {
         FUZZ_CHECK(Name.front() != ';' && Name.front() != '[');
         const std::string Value = Ini.ReadString(Section, Name, Missing);
-        FUZZ_CHECK(Ini.ReadString(Upper(Section), Upper(Name), Missing) == Value);
+        FUZZ_CHECK(Ini.ReadString(UpperCaseAscii(Section), UpperCaseAscii(Name), Missing) == Value);
         if (Value == Missing) continue;
         FUZZ_CHECK(!Value.empty());
         FUZZ_CHECK(Value.find_first_of("\r\n") == std::string::npos);

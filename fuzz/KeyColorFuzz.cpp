@@ -9,19 +9,13 @@
 
 #include "FuzzInput.h"
 #include "KeyColor.h"
+#include "TextUtil.h"
 
 namespace {
 
 constexpr TColor White = 0xFFFFFF;
 
 bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 0x20; }
-
-std::string Upper(std::string_view Text) {
-    std::string Result(Text);
-    for (char& C : Result)
-        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
-    return Result;
-}
 
 // The sixteen names in the order they are tried, and their colours.
 constexpr std::string_view Names =
@@ -34,7 +28,7 @@ constexpr TColor NamedColors[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x8000
 TColor ExpectedColor(std::string_view Text) {
     while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
     while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
-    std::string Name = Upper(Text.substr(0, 10));
+    std::string Name = UpperCaseAscii(Text.substr(0, 10));
 
     if (!Name.empty() && Name.find(' ') == std::string::npos) {
         const auto At = Names.find(" " + Name + " ");
@@ -64,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_CHECK(Color == ExpectedColor(Text));
     FUZZ_CHECK(Color <= White);
     FUZZ_CHECK(StrToKeyColor(" \t" + std::string(Text) + "\r\n") == Color);
-    FUZZ_CHECK(StrToKeyColor(Upper(Text)) == Color);
+    FUZZ_CHECK(StrToKeyColor(UpperCaseAscii(Text)) == Color);
     return 0;
 }

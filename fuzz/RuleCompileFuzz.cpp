@@ -11,6 +11,7 @@
 #include "ColorRule.h"
 #include "FuzzInput.h"
 #include "KeyColor.h"
+#include "TextUtil.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ std::string KeywordString(const TStrings& Lines, bool KeyCase, TColor Default) {
     for (const std::string& Line : Lines) {
         const auto [Word, ColorText] = SplitAtSemicolon(Line);
         if (IsBlankText(Word)) continue;
-        for (const char C : Word)
-            Result += (!KeyCase && C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C;
+        Result += KeyCase ? std::string(Word) : UpperCaseAscii(Word);
         const TColor Color = ColorOfText(ColorText, Default);
         Result += "*+";
         for (int Byte = 0; Byte < 4; ++Byte) Result += static_cast<char>(Color >> (8 * Byte));

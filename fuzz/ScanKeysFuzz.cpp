@@ -9,24 +9,18 @@
 #include <vector>
 
 #include "DrawRules.h"
-#include "FakeOwnerMemo.h"
+#include "FakeRuleHost.h"
 #include "FuzzEvents.h"
 #include "FuzzRules.h"
 #include "KeyDescrList.h"
 #include "KeyScanner.h"
+#include "TextUtil.h"
 
 namespace {
 
 bool IsWordChar(char C) {
     const auto U = static_cast<unsigned char>(C);
     return (U >= '@' && U <= 'Z') || (U >= 'a' && U <= 'z');
-}
-
-std::string Upper(std::string_view Text) {
-    std::string Result(Text);
-    for (char& C : Result)
-        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
-    return Result;
 }
 
 // One ScanKeys call: the scanned text and where it stands in the whole text.
@@ -89,7 +83,7 @@ void CheckKeyword(const TColorRule& Rule, const TScan& Scan, const TKeyDescr& Ke
     // A keyword holding "*" reads as two; what they find is left alone.
     if (KeywordsHoldStars(Rule)) return;
     const std::string_view Found = Scan.Text.substr(Start, Length);
-    const std::string Word = Rule.KeyCase() ? std::string(Found) : Upper(Found);
+    const std::string Word = Rule.KeyCase() ? std::string(Found) : UpperCaseAscii(Found);
     FUZZ_CHECK(Rule.KeywordString().find("*" + Word + "*") != std::string::npos);
     FUZZ_CHECK(KeywordHasColor(Rule, Word, Key.Color));
 }
@@ -115,7 +109,7 @@ void CheckLineEnd(const TColorRule& Rule, const TScan& Scan, const TKeyDescr& Ke
 }
 
 // The handler's records that lie in the text, as keys, in order.
-std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFakeOwnerMemo& Owner,
+std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFakeRuleHost& Owner,
                                  const TFuzzEvents& Events, const TScan& Scan) {
     std::vector<TKeyDescr> Keys;
     if (!Owner.DrawHandler) return Keys;
@@ -137,7 +131,7 @@ bool SameKey(const TKeyDescr& A, const TKeyDescr& B) {
 }
 
 void CheckKeys(const TColorRule& Rule, const TScan& Scan, const TKeyDescrList& List, int First,
-               int Next, const TFakeOwnerMemo& Owner, const TFuzzEvents& Events) {
+               int Next, const TFakeRuleHost& Owner, const TFuzzEvents& Events) {
     const auto End = Scan.Pos + static_cast<std::int32_t>(Scan.Text.size());
     for (int K = First; K < Next; ++K) {
         const TKeyDescr& Key = List[K];
@@ -174,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FuzzedDataProvider Input(Data, Size);
     const std::string Whole = Input.ConsumeRandomLengthString(2048);
 
-    TFakeOwnerMemo Owner;
+    TFakeRuleHost Owner;
     Owner.EventRecords.resize(Input.ConsumeIntegralInRange<std::size_t>(0, 64));
     const TFuzzEvents Events(Input, static_cast<int>(Owner.EventRecords.size()));
     if (Input.ConsumeIntegralInRange(0, 7) != 0) Owner.DrawHandler = Events.Handler();

@@ -11,7 +11,7 @@
 #include "Strings.h"
 
 class TDrawRules;
-class TOwnerMemo;
+class TRuleHost;
 
 // One colour rule of the highlighting memo: what to colour, in which colour,
 // with which priority.
@@ -70,7 +70,7 @@ class TColorRule : public TPersistent {
     // Rebuilds the tables from the lists; true when a list it compiled has lines.
     bool Compile();
 
-    TOwnerMemo* OwnerMemo() const { return FOwnerMemo; }
+    TRuleHost* OwnerMemo() const { return FOwnerMemo; }
 
     // Compiled state, read by the key scanner.
     std::vector<TKeyTableEntry>& KeyTable() { return FKeyTable; }
@@ -100,7 +100,7 @@ class TColorRule : public TPersistent {
     TColor FKeySelColor = clYellow;
     TColor FKeyBrushColor = clWindow;
 
-    TOwnerMemo* FOwnerMemo = nullptr;
+    TRuleHost* FOwnerMemo = nullptr;
     TDrawRules* FCollection = nullptr;
     std::vector<TKeyTableEntry> FKeyTable;
     std::string FKeywordString;

@@ -6,12 +6,12 @@
 #include "ColorRule.h"
 #include "Persistent.h"
 
-class TOwnerMemo;
+class TRuleHost;
 
 // The memo's ordered collection of colour rules; collection order is scan order.
 class TDrawRules : public TPersistent {
   public:
-    explicit TDrawRules(TOwnerMemo* OwnerMemo = nullptr) : FOwnerMemo(OwnerMemo) {}
+    explicit TDrawRules(TRuleHost* OwnerMemo = nullptr) : FOwnerMemo(OwnerMemo) {}
 
     std::string ClassName() const override { return "TDrawRules"; }
     // Replaces every rule with a copy of the source collection's rules (a
@@ -35,10 +35,10 @@ class TDrawRules : public TPersistent {
     bool NeedsCompile() const { return FNeedsCompile; }
     // The next CompileRules compiles every rule.
     void MarkForCompile() { FNeedsCompile = true; }
-    TOwnerMemo* OwnerMemo() const { return FOwnerMemo; }
+    TRuleHost* OwnerMemo() const { return FOwnerMemo; }
 
   private:
-    TOwnerMemo* FOwnerMemo;
+    TRuleHost* FOwnerMemo;
     bool FNeedsCompile = true;
     std::vector<std::unique_ptr<TColorRule>> FItems;
 };

@@ -35,7 +35,6 @@ class TKeyDescrList {
         return Index;
     }
 
-    // Marks every record free.
     void FreeAll() {
         for (TKeyDescr& r : Records) r.StartPos = MaxInt;
     }

@@ -5,7 +5,7 @@
 
 #include "ColorRule.h"
 #include "KeyDescrList.h"
-#include "OwnerMemo.h"
+#include "RuleHost.h"
 #include "TextUtil.h"
 
 namespace {
@@ -183,7 +183,7 @@ class TKeyScan {
     }
 
     void ScanEventKeys() {
-        TOwnerMemo* Owner = Rule.OwnerMemo();
+        TRuleHost* Owner = Rule.OwnerMemo();
         if (!Owner) return;
         const std::span<TKeyDescr> Buffer = Owner->EventBuffer();
         if (Buffer.empty()) return;

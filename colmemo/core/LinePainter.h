@@ -11,13 +11,13 @@
 #include "HotSpot.h"
 #include "KeyDescrList.h"
 #include "KeyDrawEvent.h"
-#include "OwnerMemo.h"
 #include "PaintContext.h"
+#include "RuleHost.h"
 
 // The highlighting memo's colouring pass and everything it owns: the colour
 // rules, the hot-spot settings, the key list, the OnDraw buffer and the
 // painting buffers, which are reused from pass to pass and only grow.
-class TLinePainter : public TOwnerMemo {
+class TLinePainter : public TRuleHost {
   public:
     TLinePainter();
     TLinePainter(const TLinePainter&) = delete;
@@ -51,7 +51,7 @@ class TLinePainter : public TOwnerMemo {
     const TKeyDrawEvent& OnDrawKey() const { return FOnDrawKey; }
     void SetOnDrawKey(TKeyDrawEvent Handler) { FOnDrawKey = std::move(Handler); }
 
-    // TOwnerMemo
+    // TRuleHost
     TKeyExtent& KeyExtent() override { return FKeyExtent; }
     std::span<TKeyDescr> EventBuffer() override { return FEventBuffer; }
     const TDrawEvent& OnDraw() const override { return FOnDraw; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PosFrom.h"
+#include "TextUtil.h"
 
 std::optional<std::int32_t> FindNextStep(std::int32_t FindPos, std::u16string_view Text,
                                          std::u16string_view S) {
@@ -10,14 +11,8 @@ std::optional<std::int32_t> FindNextStep(std::int32_t FindPos, std::u16string_vi
     return PosFrom(FindPos + 1, Text, S);
 }
 
-namespace {
-char16_t LowerAscii(char16_t C) {
-    return (C >= u'A' && C <= u'Z') ? static_cast<char16_t>(C - u'A' + u'a') : C;
-}
-}  // namespace
-
 bool SameTextIgnoringAsciiCase(std::u16string_view A, std::u16string_view B) {
-    return std::ranges::equal(A, B, {}, LowerAscii, LowerAscii);
+    return std::ranges::equal(A, B, {}, UpperAscii<char16_t>, UpperAscii<char16_t>);
 }
 
 bool AddToFindHistory(std::vector<std::u16string>& History, std::u16string_view S,

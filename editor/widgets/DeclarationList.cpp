@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "QtText.h"
+
 namespace {
 
 // The image index an item was given, kept beside its icon, which cannot be
@@ -28,7 +30,7 @@ bool Shows(const QListWidgetItem& Item, const TDeclEntry& Entry) {
 
 void ShowIn(QListWidgetItem& Item, const TDeclEntry& Entry, std::span<const QIcon> Images) {
     if (Item.data(Qt::DisplayRole).toString() != ViewOf(Entry.Caption))
-        Item.setText(QString::fromStdU16String(Entry.Caption));
+        Item.setText(ToQString(Entry.Caption));
     if (Item.data(ImageIndexRole).toInt() != Entry.ImageIndex) {
         Item.setIcon(ImageOf(Images, Entry.ImageIndex));
         Item.setData(ImageIndexRole, Entry.ImageIndex);
@@ -37,7 +39,7 @@ void ShowIn(QListWidgetItem& Item, const TDeclEntry& Entry, std::span<const QIco
 
 std::unique_ptr<QListWidgetItem> NewItem(const TDeclEntry& Entry, std::span<const QIcon> Images) {
     auto Item = std::make_unique<QListWidgetItem>(ImageOf(Images, Entry.ImageIndex),
-                                                  QString::fromStdU16String(Entry.Caption));
+                                                  ToQString(Entry.Caption));
     Item->setData(ImageIndexRole, Entry.ImageIndex);
     return Item;
 }

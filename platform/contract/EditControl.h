@@ -6,12 +6,14 @@
 #include <string_view>
 
 // The multi-line edit control as the memo and the editor window use it, free
-// of any toolkit.
+// of any toolkit; on Qt it is TMemo, a QPlainTextEdit, one line a block.
 //
 // Text model: a position is a 0-based offset into the whole text, one per
 // UTF-16 code unit, in which every line break counts as the two characters
-// CR LF; lines count from 0. Text crosses this interface as UTF-16 with CR LF
-// breaks, so nothing the user typed is lost on the way.
+// CR LF (QTextDocument holds one block separator there, so line b starts at
+// its block's position() + b); lines count from 0. Text crosses this
+// interface as UTF-16 with CR LF breaks, so nothing the user typed is lost on
+// the way.
 
 struct TPointF {
     double X = 0;
@@ -32,73 +34,99 @@ struct TCharFromPos {
 
 using TNotifyEvent = std::function<void()>;
 
-// Word-break procedure: Text is the control's text, Index a 0-based position,
-// Length the number of characters, Action 0 (start of the word to the left),
-// 1 (break to the right) or 2 (is the character a delimiter).
+// Word-break procedure: Text holds Length characters (on Qt the caret's line
+// alone: a word never spans lines), Index is a 0-based position in it, Action
+// 0 (start of the word to the left), 1 (break to the right) or 2 (is the
+// character a delimiter).
 using TWordBreakProc = int (*)(const char16_t* Text, int Index, int Length, int Action);
 
 class TEditControl {
   public:
     virtual ~TEditControl() = default;
 
-    // Lines.GetTextStr: the whole text, CR LF between lines.
+    // QTextDocument::toRawText() with every block separator as CR LF: the
+    // whole text.
     virtual std::u16string GetTextStr() const = 0;
-    // Lines.Get: line Line without its break; empty for no such line.
+    // The text of block Line (findBlockByNumber): line Line without its break;
+    // empty for no such line.
     virtual std::u16string GetLine(std::int32_t Line) const = 0;
-    // Lines.Count: an empty text has no lines; a text ending in a break ends with
-    // an empty line.
+    // blockCount(), but 0 for an empty document: an empty text has no lines; a
+    // text ending in a break ends with an empty line.
     virtual std::int32_t LineCount() const = 0;
-    // GetTextLen: the length of the whole text.
+    // The document's characters with every block separator counted as two:
+    // the length of the whole text.
     virtual std::int32_t GetTextLen() const = 0;
-    // Count characters from Start (clipped to the text): what WM_GETTEXT copies.
+    // Count characters from Start, both clipped to the text, read block by
+    // block with CR LF between the blocks.
     virtual std::u16string GetTextRange(std::int32_t Start, std::int32_t Count) const = 0;
 
-    // Lines.LoadFromFile once the file is decoded: Text (CR LF breaks) becomes the
-    // whole text unless it equals it; raises the change notification when it
-    // replaced the text; Modified is false afterwards.
+    // setPlainText with every CR LF, lone CR and lone LF as one block break,
+    // unless the text already equals it: Text becomes the whole text; the
+    // change notification is raised once when the text was replaced, and
+    // Modified is false afterwards.
     virtual void LoadText(std::u16string_view Text) = 0;
-    // Lines.Clear: the text emptied, no change notification, Modified false.
+    // QPlainTextEdit::clear(): the text emptied, no change notification,
+    // Modified false.
     virtual void Clear() = 0;
 
-    // Selection start (the caret). Writing puts the caret there, nothing selected.
+    // The QTextCursor's selectionStart() in contract positions: the start of
+    // the selection, the caret when nothing is selected. Writing moves the
+    // cursor there with nothing selected and keeps the view where it was.
     virtual std::int32_t SelStart() const = 0;
     virtual void SetSelStart(std::int32_t Pos) = 0;
-    // Characters selected from SelStart. Writing scrolls the caret into view.
+    // selectionEnd() - selectionStart() in contract positions (a line break
+    // inside counts two). Writing anchors the cursor at SelStart and moves it
+    // Count characters on (clipped to the text), then scrolls it into view
+    // (ensureCursorVisible).
     virtual std::int32_t SelLength() const = 0;
     virtual void SetSelLength(std::int32_t Count) = 0;
-    // Writing replaces the selection (inserts at the caret), leaves the caret
-    // after it, sets Modified and raises the change notification.
+    // The QTextCursor's selectedText() with CR LF breaks. Writing is
+    // QTextCursor::insertText: it replaces the selection (inserts at the
+    // caret), leaves the caret after it, sets Modified and raises the change
+    // notification once.
     virtual std::u16string SelText() const = 0;
     virtual void SetSelText(std::u16string_view Text) = 0;
 
+    // QTextDocument::isModified() / setModified().
     virtual bool Modified() const = 0;
     virtual void SetModified(bool Value) = 0;
+    // QWidget::setFocus().
     virtual void SetFocus() = 0;
 
-    // EM_LINEFROMCHAR: the line holding Pos.
+    // The number of the block holding Pos (clipped to the text); both break
+    // characters of a line belong to it.
     virtual std::int32_t LineFromChar(std::int32_t Pos) const = 0;
-    // EM_LINEINDEX: the position of the line's first character; -1 for no such
-    // line. Line 0 exists also in an empty text (it starts at 0).
+    // The block's position() + its number: the position of the line's first
+    // character; -1 for no such line. Line 0 exists also in an empty text (it
+    // starts at 0).
     virtual std::int32_t LineIndex(std::int32_t Line) const = 0;
-    // EM_LINELENGTH: the length of the line holding Pos, break excluded.
+    // The length of the block holding Pos, without its separator: the line's
+    // length, break excluded.
     virtual std::int32_t LineLength(std::int32_t Pos) const = 0;
-    // EM_POSFROMCHAR: client coordinates of the character's cell (top left);
-    // Y is negative above the view, and both are negative for a position at or
-    // past the end of the text (there is no character there).
+    // The character's cell in viewport coordinates (top left), from its
+    // block's geometry and QTextLine::cursorToX; Y is -1 for a line above the
+    // first visible one, and both are -1 for a position at or past the end of
+    // the text (there is no character there).
     virtual TPointF PosFromChar(std::int32_t Pos) const = 0;
-    // EM_CHARFROMPOS: the character nearest to a client point, and its line.
+    // The cursor position QTextLine::xToCursor finds nearest to a viewport
+    // point on the visible line under it (above the view: the first visible
+    // line; below it: the last), and that line.
     virtual TCharFromPos CharFromPos(TPointF Point) const = 0;
-    // EM_GETFIRSTVISIBLELINE.
+    // firstVisibleBlock()'s number.
     virtual std::int32_t FirstVisibleLine() const = 0;
-    // The client rectangle of the text area.
+    // The viewport's rectangle: the client area of the text.
     virtual TRectF ClientRect() const = 0;
 
-    // EM_SETTABSTOPS with one value, in quarters of the average character width.
+    // setTabStopDistance of Quarters quarters of the font's average character
+    // width, kept across font changes; 0 or less sets the default of 32.
     virtual void SetTabStops(int Quarters) = 0;
-    // EM_SETWORDBREAKPROC.
+    // With a procedure set, Ctrl+Left and Ctrl+Right (Shift extending the
+    // selection), Ctrl+Backspace, Ctrl+Delete and the word a double-click
+    // selects follow its answers; without one, Qt's own word handling acts.
     virtual void SetWordBreakProc(TWordBreakProc Proc) = 0;
     virtual TWordBreakProc WordBreakProc() const = 0;
 
-    // The change notification, raised after every change of the text.
+    // QPlainTextEdit::textChanged: raised after every change of the text,
+    // except where a call above says otherwise.
     virtual void SetOnChange(TNotifyEvent Handler) = 0;
 };

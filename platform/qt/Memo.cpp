@@ -1,23 +1,22 @@
 #include "Memo.h"
 
-#include <QClipboard>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
+
+#include "QtText.h"
 
 namespace {
 
 constexpr char16_t ParagraphSeparator = u'\u2029';
 // The edit control's tab stops when none are set: 32 quarters of a character.
 constexpr int DefaultTabQuarters = 32;
-// The word-break procedure's requests used here.
-constexpr int WordLeft = 0;
-constexpr int WordRight = 1;
 // Block lookups that narrow a line search before it falls back to halving.
 constexpr int ClosingRounds = 8;
 
@@ -53,21 +52,6 @@ std::u16string ContractText(const QString& Text, char16_t Separator) {
     }
     return Out;
 }
-
-std::u16string ToU16(const QString& Text) { return Text.toStdU16String(); }
-
-// Runs a body with the change notification held back.
-class TChangeHold {
-  public:
-    explicit TChangeHold(bool& Flag) : Flag(Flag), Before(Flag) { Flag = true; }
-    ~TChangeHold() { Flag = Before; }
-    TChangeHold(const TChangeHold&) = delete;
-    TChangeHold& operator=(const TChangeHold&) = delete;
-
-  private:
-    bool& Flag;
-    bool Before;
-};
 
 }  // namespace
 
@@ -118,7 +102,7 @@ void TMemo::LoadText(std::u16string_view Text) {
     OldText.replace(QChar(ParagraphSeparator), QChar(u'\n'));
     const bool Replace = NewText != OldText;
     if (Replace) {
-        TChangeHold Hold(ChangeSuppressed);
+        const QScopedValueRollback Hold(ChangeSuppressed, true);
         setPlainText(NewText);
     }
     document()->setModified(false);
@@ -127,7 +111,7 @@ void TMemo::LoadText(std::u16string_view Text) {
 
 void TMemo::Clear() {
     {
-        TChangeHold Hold(ChangeSuppressed);
+        const QScopedValueRollback Hold(ChangeSuppressed, true);
         clear();
     }
     document()->setModified(false);
@@ -170,7 +154,7 @@ std::u16string TMemo::SelText() const {
 void TMemo::SetSelText(std::u16string_view Text) {
     {
         // One notification for the whole replacement, even when it changed nothing.
-        TChangeHold Hold(ChangeSuppressed);
+        const QScopedValueRollback Hold(ChangeSuppressed, true);
         QTextCursor Cursor = textCursor();
         Cursor.insertText(QtText(Text));
         setTextCursor(Cursor);
@@ -243,9 +227,9 @@ void TMemo::SetTabStops(int Quarters) {
     ApplyTabStops();
 }
 
-void TMemo::SetWordBreakProc(TWordBreakProc Proc) { WordBreak = Proc; }
+void TMemo::SetWordBreakProc(TWordBreakProc Proc) { WordMoves.SetProc(Proc); }
 
-TWordBreakProc TMemo::WordBreakProc() const { return WordBreak; }
+TWordBreakProc TMemo::WordBreakProc() const { return WordMoves.Proc(); }
 
 void TMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler); }
 
@@ -277,7 +261,7 @@ void TMemo::ReportEventError(const std::string& Message) const {
 void TMemo::keyPressEvent(QKeyEvent* Event) {
     int Key = Event->key();
     KeyDown(Key, Event->modifiers());
-    if (Key == 0 || WordKey(Key, Event->modifiers())) {
+    if (Key == 0 || WordMoves.Key(Key, Event->modifiers())) {
         Event->accept();
         return;
     }
@@ -303,9 +287,9 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
     // Qt selects its own word first (and starts its triple-click timer); the
     // word-break procedure then decides which word it is.
     QPlainTextEdit::mouseDoubleClickEvent(Event);
-    if (Event->button() != Qt::LeftButton || !WordBreak) return;
+    if (Event->button() != Qt::LeftButton || !WordMoves.Proc()) return;
     const TCharUnder Under = CharUnder(Event->position());
-    if (Under.Block.isValid()) SelectWordAt(Under.Block, Under.Column);
+    if (Under.Block.isValid()) WordMoves.SelectWordAt(Under.Block, Under.Column);
 }
 
 TMemo::TCharUnder TMemo::CharUnder(QPointF Point) const {
@@ -326,88 +310,6 @@ void TMemo::changeEvent(QEvent* Event) {
 
 void TMemo::OnTextChanged() {
     if (!ChangeSuppressed) Change();
-}
-
-// --- words ---------------------------------------------------------------------------
-
-bool TMemo::WordKey(int Key, Qt::KeyboardModifiers Shift) {
-    const Qt::KeyboardModifiers Held = Shift & ~Qt::KeypadModifier;
-    if (!WordBreak || !(Held & Qt::ControlModifier) ||
-        (Held & (Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    const bool Extend = Held & Qt::ShiftModifier;
-    QTextCursor Cursor = textCursor();
-    switch (Key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            Cursor.setPosition(Key == Qt::Key_Left ? WordStart(Cursor) : WordEnd(Cursor),
-                               Extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-            setTextCursor(Cursor);
-            ensureCursorVisible();
-            return true;
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-            if (Extend || isReadOnly()) return false;
-            // A selection goes as it stands; otherwise what the word move would cover.
-            if (!Cursor.hasSelection())
-                Cursor.setPosition(Key == Qt::Key_Backspace ? WordStart(Cursor) : WordEnd(Cursor),
-                                   QTextCursor::KeepAnchor);
-            Cursor.removeSelectedText();
-            setTextCursor(Cursor);
-            ensureCursorVisible();
-            return true;
-        default:
-            return false;
-    }
-}
-
-int TMemo::WordBreakAt(const QString& Line, int Index, int Action) const {
-    return WordBreak(QStringView(Line).utf16(), Index, static_cast<int>(Line.size()), Action);
-}
-
-int TMemo::WordStart(const QTextCursor& Cursor) const {
-    const QTextBlock Block = Cursor.block();
-    const int Column = Cursor.positionInBlock();
-    // From a line's start to the end of the line before.
-    if (Column == 0) return std::max(Block.position() - 1, 0);
-    return Block.position() + std::clamp(WordBreakAt(Block.text(), Column, WordLeft), 0, Column);
-}
-
-int TMemo::WordEnd(const QTextCursor& Cursor) const {
-    const QTextBlock Block = Cursor.block();
-    const QString Line = Block.text();
-    const int Column = Cursor.positionInBlock();
-    const int Length = static_cast<int>(Line.size());
-    // From a line's end to the start of the next.
-    if (Column >= Length)
-        return Block.next().isValid() ? Block.next().position() : Cursor.position();
-    // Asked from one past the caret, so that a caret on a delimiter moves on.
-    return Block.position() +
-           std::clamp(WordBreakAt(Line, Column + 1, WordRight), Column + 1, Length);
-}
-
-void TMemo::SelectWordAt(const QTextBlock& Block, int Column) {
-    const QString Line = Block.text();
-    const int Length = static_cast<int>(Line.size());
-    if (Length == 0) return;
-    // Past the line's end the pointer counts as over its last character.
-    const int At = std::clamp(Column, 0, Length - 1);
-    int Start = At;
-    int End = std::clamp(WordBreakAt(Line, At, WordRight), At, Length);
-    if (End == At) {
-        ++End;  // a delimiter: the word is that one character
-    } else {
-        Start = std::clamp(WordBreakAt(Line, End, WordLeft), 0, At);
-    }
-    QTextCursor Cursor = textCursor();
-    Cursor.setPosition(Block.position() + Start);
-    Cursor.setPosition(Block.position() + End, QTextCursor::KeepAnchor);
-    setTextCursor(Cursor);
-    // The control has already offered its own word as the X selection; a
-    // middle click must paste the word that is shown selected.
-    QClipboard* Clipboard = QGuiApplication::clipboard();
-    if (Clipboard->supportsSelection())
-        Clipboard->setText(Cursor.selectedText(), QClipboard::Selection);
 }
 
 void TMemo::ApplyTabStops() {
@@ -476,41 +378,20 @@ QPointF TMemo::LayoutOrigin(const QTextBlock& Block) const {
     return BlockGeometry(Block).topLeft() + Block.layout()->position();
 }
 
-// Both ways lay the block out when it was not yet. The held tops add up the
-// block heights in the order the control's own lookup does, so they give the
-// same coordinates to the last bit; below the view the control stops adding
-// at some distance, so there its own lookup answers.
+// Either lookup lays the block out when it was not yet; below the view the
+// control's own lookup answers (TBlockGeometryCache::Top).
 QRectF TMemo::BlockGeometry(const QTextBlock& Block) const {
-    TBlockTops& Held = BlockTops;
-    const int Number = Block.blockNumber();
-    const auto OwnLookup = [&] { return blockBoundingGeometry(Block).translated(contentOffset()); };
-    if (!Held.Held || !Block.isValid() || Number < Held.First) return OwnLookup();
-    const double Offset = contentOffset().y();
-    const double Bottom = viewport()->height();
-    if (Held.Tops.empty()) {
-        Held.Last = document()->findBlockByNumber(Held.First);
-        Held.Tops.push_back(0);
-    }
-    while (static_cast<int>(Held.Tops.size()) <= Number - Held.First) {
-        if (Held.Tops.back() + Offset > Bottom) return OwnLookup();
-        Held.Tops.push_back(Held.Tops.back() + blockBoundingRect(Held.Last).height());
-        Held.Last = Held.Last.next();
-    }
-    const double Top = Held.Tops[static_cast<std::size_t>(Number - Held.First)];
-    if (Top + Offset > Bottom) return OwnLookup();
-    return blockBoundingRect(Block).translated(0, Top).translated(contentOffset());
+    const std::optional<double> Top = BlockTops.Top(
+        Block, contentOffset().y(), viewport()->height(),
+        [this](const QTextBlock& Counted) { return blockBoundingRect(Counted).height(); });
+    if (!Top) return blockBoundingGeometry(Block).translated(contentOffset());
+    return blockBoundingRect(Block).translated(0, *Top).translated(contentOffset());
 }
 
-TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo.BlockTops.Held) {
-    if (Before) return;
-    Memo.BlockTops.Held = true;
-    Memo.BlockTops.First = Memo.firstVisibleBlock().blockNumber();
-    Memo.BlockTops.Tops.clear();
+TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo.BlockTops.Held()) {
+    if (!Before) Memo.BlockTops.Hold(Memo.firstVisibleBlock().blockNumber());
 }
 
 TMemo::TGeometryHold::~TGeometryHold() {
-    if (Before) return;
-    Memo.BlockTops.Held = false;
-    Memo.BlockTops.Tops.clear();
-    Memo.BlockTops.Last = QTextBlock();
+    if (!Before) Memo.BlockTops.Release();
 }

@@ -5,9 +5,10 @@
 #include <exception>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "BlockGeometryCache.h"
 #include "EditControl.h"
+#include "MemoWordMoves.h"
 
 // A key pressed in the text area: its Qt key code and the modifiers held. A
 // handler that sets Key to 0 swallows the key.
@@ -108,12 +109,9 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
-    // While one is held, the tops of the blocks from the first visible one
-    // down are remembered from one geometry lookup to the next. The control's
-    // own lookup walks from the first visible block to the one asked for, so
-    // a paint that measures every visible line would cost their number
-    // squared. Hold one only while neither the text nor the view can change,
-    // as inside a paint event.
+    // While one is held, BlockGeometry remembers the tops of the blocks it
+    // has measured (TBlockGeometryCache). Hold one only while neither the
+    // text nor the view can change, as inside a paint event.
     class TGeometryHold {
       public:
         explicit TGeometryHold(const TMemo& Memo);
@@ -153,28 +151,12 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void ApplyTabStops();
     void OnTextChanged();
 
-    // Word moves and deletions by the word-break procedure, in Qt positions.
-    bool WordKey(int Key, Qt::KeyboardModifiers Shift);
-    int WordBreakAt(const QString& Line, int Index, int Action) const;
-    int WordStart(const QTextCursor& Cursor) const;
-    int WordEnd(const QTextCursor& Cursor) const;
-    void SelectWordAt(const QTextBlock& Block, int Column);
-
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     std::function<void(const std::string&)> OnEventError;
-    TWordBreakProc WordBreak = nullptr;
+    TMemoWordMoves WordMoves{*this};
     int TabQuarters = 0;  // 0: the control's own tab stops
     bool ChangeSuppressed = false;
-
-    // What a geometry hold remembers: the tops of the blocks First, First + 1,
-    // ... relative to First's, and the block of the last top found.
-    struct TBlockTops {
-        bool Held = false;
-        int First = 0;
-        std::vector<double> Tops;
-        QTextBlock Last;
-    };
-    mutable TBlockTops BlockTops;
+    mutable TBlockGeometryCache BlockTops;
 };

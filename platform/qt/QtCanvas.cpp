@@ -1,14 +1,10 @@
 #include "QtCanvas.h"
 
 #include <QFontMetricsF>
-#include <QString>
+
+#include "QtText.h"
 
 namespace {
-
-QString ToQString(std::u16string_view Text) {
-    return QString(reinterpret_cast<const QChar*>(Text.data()),
-                   static_cast<qsizetype>(Text.size()));
-}
 
 QPalette::ColorRole SystemColorRole(TColor Color) {
     switch (Color & 0xFF) {

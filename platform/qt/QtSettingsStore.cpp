@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "QtText.h"
+
 namespace {
 
 QString KeyOf(const std::string& Section, const std::string& Name) {
-    return QString::fromStdString(Section + "/" + Name);
+    return ToQString(Section + "/" + Name);
 }
 
 std::string ReasonOf(QSettings::Status Status) {
@@ -39,17 +41,17 @@ std::optional<std::string> TQtSettingsStore::ReadString(const std::string& Secti
     if (!Value.isValid()) return std::nullopt;
     if (Value.typeId() != QMetaType::QString)
         throw std::runtime_error("Invalid data type for '" + Name + "'");
-    return Value.toString().toStdString();
+    return ToUtf8(Value.toString());
 }
 
 void TQtSettingsStore::WriteString(const std::string& Section, const std::string& Name,
                                    const std::string& Value) {
     if (!Settings.isWritable()) throw std::runtime_error("Failed to set data for '" + Name + "'");
-    Settings.setValue(KeyOf(Section, Name), QString::fromStdString(Value));
+    Settings.setValue(KeyOf(Section, Name), ToQString(Value));
 }
 
 void TQtSettingsStore::RemoveSection(const std::string& Section) {
-    Settings.remove(QString::fromStdString(Section));
+    Settings.remove(ToQString(Section));
 }
 
 void TQtSettingsStore::Flush() {
@@ -63,4 +65,4 @@ void TQtSettingsStore::Flush() {
         throw std::runtime_error("Failed to create key " + FileName() + ": " + ReasonOf(Status));
 }
 
-std::string TQtSettingsStore::FileName() const { return Settings.fileName().toStdString(); }
+std::string TQtSettingsStore::FileName() const { return ToUtf8(Settings.fileName()); }

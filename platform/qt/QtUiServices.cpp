@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "QtText.h"
+
 namespace {
 
 const QString BoxTitle = QStringLiteral("Quillet");
-
-QString ToQString(const std::string& Text) { return QString::fromStdString(Text); }
 
 bool IsOpenableScheme(const QString& Scheme) {
     return Scheme == u"http" || Scheme == u"https" || Scheme == u"mailto";
@@ -36,7 +36,7 @@ std::optional<std::string> TQtUiServices::ChooseFile(QFileDialog& Dialog, QStrin
     const QStringList Chosen = Dialog.selectedFiles();
     if (Chosen.isEmpty()) return std::nullopt;
     LastChosen = Chosen.first();
-    return LastChosen.toStdString();
+    return ToUtf8(LastChosen);
 }
 
 std::optional<std::string> TQtUiServices::OpenFileName() {
@@ -92,8 +92,7 @@ void TQtUiServices::ShowInfo(const std::string& Message) {
 }
 
 void TQtUiServices::SetClipboardText(std::u16string_view Text) {
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size())));
+    QGuiApplication::clipboard()->setText(ToQString(Text));
 }
 
 bool TQtUiServices::OpenAddress(const std::string& Address) {

@@ -13,6 +13,7 @@
 #include "FormPart.h"
 #include "MakerAddresses.h"
 #include "ModalDriver.h"
+#include "QtSettingsStore.h"
 #include "ScriptedUiServices.h"
 #include "SecretPanel.h"
 #include "UrlLabel.h"
@@ -20,6 +21,8 @@
 namespace {
 
 // The settings the addresses live in; every test starts and ends without them.
+// They are written as the product's settings file holds them and read through
+// the product's settings store.
 class MakerSettings : public testing::Test {
   protected:
     void SetUp() override { Clear(); }
@@ -31,6 +34,9 @@ class MakerSettings : public testing::Test {
                           QString::fromUtf8(Value));
     }
 
+    TQtSettingsStore Settings;
+    const TMakerAddresses Addresses{Settings};
+
   private:
     static void Clear() {
         QSettings Settings(QStringLiteral("Tarnwick"), QStringLiteral("Quillet"));
@@ -40,7 +46,7 @@ class MakerSettings : public testing::Test {
 
 struct TAddressCase {
     const char* Name;
-    std::function<QString()> Address;
+    QString (TMakerAddresses::*Address)() const;
     const char* Default;
 };
 
@@ -49,24 +55,34 @@ void PrintTo(const TAddressCase& Case, std::ostream* Out) { *Out << Case.Name; }
 class MakerAddress : public MakerSettings, public testing::WithParamInterface<TAddressCase> {};
 
 TEST_P(MakerAddress, DefaultUntilStored) {
-    EXPECT_EQ(GetParam().Address(), QString::fromUtf8(GetParam().Default));
+    const auto Address = [&] { return (Addresses.*GetParam().Address)(); };
+    EXPECT_EQ(Address(), QString::fromUtf8(GetParam().Default));
     Store(GetParam().Name, "https://stored.example/");
-    EXPECT_EQ(GetParam().Address(), QStringLiteral("https://stored.example/"));
+    EXPECT_EQ(Address(), QStringLiteral("https://stored.example/"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, MakerAddress,
-    testing::Values(TAddressCase{"Homepage", HomepageAddress,
-                                 "https://www.tarnwick.example/quillet"},
-                    TAddressCase{"Email", EmailAddress, "quillet@tarnwick.example"},
-                    TAddressCase{"Webpage", WebPageAddress, "https://www.tarnwick.example/"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+// An INI value with a comma reads back as a list, which is no address.
+TEST_P(MakerAddress, DefaultWhenTheValueIsNotText) {
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Quillet"))
+        .setValue(QStringLiteral("Options/") + QString::fromLatin1(GetParam().Name),
+                  QStringList{QStringLiteral("https://a.example/"), QStringLiteral("b")});
+    EXPECT_EQ((Addresses.*GetParam().Address)(), QString::fromUtf8(GetParam().Default));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MakerAddress,
+                         testing::Values(TAddressCase{"Homepage", &TMakerAddresses::Homepage,
+                                                      "https://www.tarnwick.example/quillet"},
+                                         TAddressCase{"Email", &TMakerAddresses::Email,
+                                                      "quillet@tarnwick.example"},
+                                         TAddressCase{"Webpage", &TMakerAddresses::WebPage,
+                                                      "https://www.tarnwick.example/"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MakerSettings, EachAddressHasItsOwnSetting) {
     Store("Webpage", "https://web.example/");
-    EXPECT_EQ(WebPageAddress(), QStringLiteral("https://web.example/"));
-    EXPECT_NE(HomepageAddress(), WebPageAddress());
-    EXPECT_NE(EmailAddress(), WebPageAddress());
+    EXPECT_EQ(Addresses.WebPage(), QStringLiteral("https://web.example/"));
+    EXPECT_NE(Addresses.Homepage(), Addresses.WebPage());
+    EXPECT_NE(Addresses.Email(), Addresses.WebPage());
 }
 
 class AboutInfo : public MakerSettings {
@@ -75,25 +91,25 @@ class AboutInfo : public MakerSettings {
 };
 
 TEST_F(AboutInfo, HoldsQuilletsData) {
-    const TAboutInfo Info(nullptr, Ui);
+    const TAboutInfo Info(nullptr, Ui, Settings);
     EXPECT_EQ(Info.Version(), QStringLiteral("1.13"));
     for (const char* Phrase :
          {"script editor", "highlights", "object browser", "procedure browser"})
         EXPECT_TRUE(Info.Description().contains(QString::fromLatin1(Phrase))) << Phrase;
-    EXPECT_EQ(Info.Homepage(), HomepageAddress());
-    EXPECT_EQ(Info.Email(), EmailAddress());
+    EXPECT_EQ(Info.Homepage(), Addresses.Homepage());
+    EXPECT_EQ(Info.Email(), Addresses.Email());
 }
 
 TEST_F(AboutInfo, AddressesComeFromTheSettings) {
     Store("Homepage", "https://home.example/");
     Store("Email", "me@home.example");
-    const TAboutInfo Info(nullptr, Ui);
+    const TAboutInfo Info(nullptr, Ui, Settings);
     EXPECT_EQ(Info.Homepage(), QStringLiteral("https://home.example/"));
     EXPECT_EQ(Info.Email(), QStringLiteral("me@home.example"));
 }
 
 TEST_F(AboutInfo, AssigningCreditsCopiesThem) {
-    TAboutInfo Info(nullptr, Ui);
+    TAboutInfo Info(nullptr, Ui, Settings);
     QStringList Lines = {QStringLiteral("one"), QStringLiteral("two")};
     Info.SetAcknowledges(Lines);
     Lines.append(QStringLiteral("three"));
@@ -145,7 +161,7 @@ TEST_F(AboutInfo, TwentyFourCreditLinesInTheirOrder) {
         {Text, "thanks"},
         {Text, "thanks"},
     };
-    const QStringList Lines = TAboutInfo(nullptr, Ui).Acknowledges();
+    const QStringList Lines = TAboutInfo(nullptr, Ui, Settings).Acknowledges();
     ASSERT_EQ(Lines.size(), static_cast<qsizetype>(std::size(Expected)));
     for (qsizetype i = 0; i < Lines.size(); ++i)
         EXPECT_TRUE(Expected[i].Fits(Lines[i]))
@@ -163,7 +179,7 @@ TEST_F(AboutInfo, ShowAboutShowsItsDataInAFreshDialogEachTime) {
     Store("Homepage", "https://home.example/");
     Store("Email", "me@home.example");
     QWidget Owner;
-    TAboutInfo Info(&Owner, Ui);
+    TAboutInfo Info(&Owner, Ui, Settings);
     Info.SetVersion(QStringLiteral("9.9"));
     for (int Showing = 0; Showing < 2; ++Showing) {
         QPointer<TfrmAbout> Shown;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ColorMemo.h"
+#include "ColMemo.h"
 #include "JSEditorRules.h"
 
 using testing::Each;

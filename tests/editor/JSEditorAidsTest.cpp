@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -231,16 +230,9 @@ struct TAddressCase {
 
 class WebpageTest : public EditingAidsTest, public testing::WithParamInterface<TAddressCase> {
   protected:
-    void TearDown() override { StoreWebpage(nullptr); }
-
-    static void StoreWebpage(const char* Address) {
-        QSettings Settings("Tarnwick", "Quillet");
-        if (Address) {
-            Settings.setValue("Options/Webpage", QString::fromUtf8(Address));
-        } else {
-            Settings.remove("Options/Webpage");
-        }
-        Settings.sync();
+    // In the window's settings store, read when the button is clicked.
+    void StoreWebpage(const char* Address) {
+        if (Address) Store.Values[{"Options", "Webpage"}] = Address;
     }
 };
 

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "ColMemo.h"
+#include "ColorRule.h"
+#include "DrawRules.h"
 
 using testing::ElementsAre;
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ColMemo.h"
+#include "ColorRule.h"
+#include "DrawRules.h"
 #include "ScanFixture.h"
 
 namespace {
 
 TEST(DrawRules, RulesTakeTheCollectionsMemo) {
-    TFakeOwnerMemo Owner;
+    TFakeRuleHost Owner;
     TDrawRules Rules(&Owner);
     EXPECT_TRUE(Rules.NeedsCompile());
     EXPECT_EQ(Rules.Add().OwnerMemo(), &Owner);
@@ -41,7 +42,7 @@ TEST(DrawRules, CompileOnEveryPassWhenNoRuleHasLines) {
 }
 
 TEST(DrawRules, AssignCopiesEveryRuleInOrder) {
-    TFakeOwnerMemo Owner;
+    TFakeRuleHost Owner;
     TDrawRules Source;
     Source.Add().SetZOrder(1);
     Source.Add().SetZOrder(2);

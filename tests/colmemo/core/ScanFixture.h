@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ColMemo.h"
-#include "FakeOwnerMemo.h"
+#include "ColorRule.h"
+#include "DrawRules.h"
+#include "FakeRuleHost.h"
+#include "KeyDescrList.h"
+#include "KeyScanner.h"
 
 // A key as the tests compare it.
 struct Key {
@@ -27,7 +30,7 @@ struct Key {
 // Runs the scanner of one rule over a whole text, the way a paint pass does.
 class ScanFixture : public testing::Test {
   protected:
-    TFakeOwnerMemo Owner;
+    TFakeRuleHost Owner;
     TDrawRules Rules{&Owner};
     TKeyDescrList List{100};
 

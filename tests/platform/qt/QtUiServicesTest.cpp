@@ -185,6 +185,15 @@ TEST_F(QtUiServices, ClipboardGetsThePlainText) {
               QString::fromUtf16(u"<script>\r\n\u20ac</script>"));
 }
 
+// U+FEFF and U+FFFE are characters of the text here, not byte-order marks:
+// read as marks, the first would vanish and the second swap every byte.
+TEST_F(QtUiServices, ClipboardKeepsALeadingFeffOrFffe) {
+    for (const std::u16string Text : {u"\uFEFFab", u"\uFFFEab"}) {
+        Services.SetClipboardText(Text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), Text);
+    }
+}
+
 // Stands in for the desktop's handlers, so no browser starts.
 class TUrlRecorder : public QObject {
     Q_OBJECT

@@ -5,10 +5,10 @@
 
 #include "DrawEvent.h"
 #include "KeyExtent.h"
-#include "OwnerMemo.h"
+#include "RuleHost.h"
 
 // Stands in for the memo that owns the rules: key extent, event buffer, OnDraw.
-class TFakeOwnerMemo : public TOwnerMemo {
+class TFakeRuleHost : public TRuleHost {
   public:
     TKeyExtent& KeyExtent() override { return Extent; }
     std::span<TKeyDescr> EventBuffer() override { return EventRecords; }

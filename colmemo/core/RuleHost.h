@@ -7,9 +7,9 @@
 #include "KeyExtent.h"
 
 // What the rules and the key scanner reach of the memo that owns them.
-class TOwnerMemo {
+class TRuleHost {
   public:
-    virtual ~TOwnerMemo() = default;
+    virtual ~TRuleHost() = default;
 
     // Lowest start and highest end of the keys written in the current pass.
     virtual TKeyExtent& KeyExtent() = 0;
