@@ -1,5 +1,4 @@
 #include "EditingAids.h"
-#include "QtText.h"
 
 #include <QComboBox>
 #include <QListWidgetItem>

@@ -1,5 +1,4 @@
 #include "JSEditor.h"
-#include "QtText.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,5 +1,4 @@
 #include "ObjectBrowser.h"
-#include "QtText.h"
 
 #include <QListWidgetItem>
 #include <QPainter>
