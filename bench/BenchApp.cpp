@@ -47,7 +47,7 @@ void AddPair(TDocumentCache& Documents, const std::string& Concern, const std::s
 void AddPlacedPairs(TDocumentCache& Documents, const std::string& Concern, const std::string& Size,
                     const TCorpusOptions& Options, TPlacedBody Body) {
     for (const TPlace Place : {TPlace::Top, TPlace::Middle, TPlace::End})
-        for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Bare})
+        for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Language, TEditorKind::Bare})
             AddFigure(Concern, Kind, PlaceName(Place), Size,
                       [&Documents, Options, Kind, Place, Body](benchmark::State& State) {
                           Body(State, Documents.Editor(Kind, Options), Place);

@@ -10,6 +10,7 @@
 #include "ColorMemo.h"
 #include "DocumentFile.h"
 #include "JSEditorRules.h"
+#include "LanguageColouring.h"
 
 namespace {
 
@@ -46,7 +47,16 @@ QTextBlock LineToTypeIn(QTextBlock Block, bool Forward) {
 
 }  // namespace
 
-const char* KindName(TEditorKind Kind) { return Kind == TEditorKind::Ours ? "ours" : "bare"; }
+const char* KindName(TEditorKind Kind) {
+    switch (Kind) {
+        case TEditorKind::Ours:
+            return "ours";
+        case TEditorKind::Language:
+            return "language";
+        default:
+            return "bare";
+    }
+}
 
 const char* PlaceName(TPlace Place) {
     switch (Place) {
@@ -67,6 +77,16 @@ TBenchEditor::TBenchEditor(TEditorKind Kind) : FKind(Kind), FEditor(MakeEditor(K
     FHost.resize(Width, Height);
     FEditor->setGeometry(0, 0, Width, Height);
     FEditor->viewport()->installEventFilter(&FPaints);
+    if (Kind == TEditorKind::Language)
+        FColouring = std::make_unique<TLanguageColouring>(static_cast<TColorMemo&>(*FEditor));
+}
+
+TBenchEditor::~TBenchEditor() = default;
+
+bool TBenchEditor::ColouringIdle() const { return !FColouring || FColouring->Idle(); }
+
+void TBenchEditor::WaitUntilIdle() {
+    while (!ColouringIdle()) QApplication::processEvents();
 }
 
 bool TBenchEditor::TPaintCounter::eventFilter(QObject* Watched, QEvent* Event) {

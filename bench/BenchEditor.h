@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
-enum class TEditorKind { Ours, Bare };
+// Ours with the six classic rules, ours with the language colouring, the bare control.
+class TLanguageColouring;
+
+enum class TEditorKind { Ours, Language, Bare };
 
 // Where in a document a figure is taken: its first, middle or last line; on a
 // single long line, its start, middle or end.
@@ -23,10 +26,16 @@ const char* PlaceName(TPlace Place);
 class TBenchEditor {
   public:
     explicit TBenchEditor(TEditorKind Kind);
+    ~TBenchEditor();
     TBenchEditor(const TBenchEditor&) = delete;
     TBenchEditor& operator=(const TBenchEditor&) = delete;
 
     TEditorKind Kind() const { return FKind; }
+    // The language colouring's index is built to the end: nothing is left
+    // for idle time (always so for the other kinds).
+    bool ColouringIdle() const;
+    // Processes events until the colouring is idle.
+    void WaitUntilIdle();
     QPlainTextEdit& Edit() { return *FEditor; }
 
     // Text with CR LF breaks, as the editor holds it: our memo takes it
@@ -64,5 +73,6 @@ class TBenchEditor {
     TEditorKind FKind;
     QWidget FHost;  // the memo colours only inside a parent
     std::unique_ptr<QPlainTextEdit> FEditor;
+    std::unique_ptr<TLanguageColouring> FColouring;
     TPaintCounter FPaints;
 };

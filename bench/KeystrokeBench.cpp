@@ -12,6 +12,9 @@ namespace {
 // Each iteration types one character; the character is taken back out of
 // the timing, so that every keystroke meets the same line.
 void TypeCharacter(benchmark::State& State, TBenchEditor& Editor, TPlace Place) {
+    // A person types once the opened file has settled: the language
+    // colouring's index is built in idle time first.
+    Editor.WaitUntilIdle();
     Editor.PlaceCaret(Editor.PositionAt(Place));
     QPlainTextEdit& Edit = Editor.Edit();
     for (auto _ : State) {

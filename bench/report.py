@@ -2,10 +2,11 @@
 """Turns the benchmark programs' JSON output into the figures' table and the
 plot's data.
 
-Every figure is named Concern/kind/case/size: "ours" is Quillet's memo, "bare"
-the plain QPlainTextEdit measured beside it in the same run. The table pairs
-them (ours / bare) and sets each figure of ours against the same figure on the
-10 KB document (ours / 10 KB).
+Every figure is named Concern/kind/case/size: "ours" is Quillet's memo with
+the six classic rules, "language" the same memo with the language colouring,
+"bare" the plain QPlainTextEdit measured beside them in the same run. The
+table pairs them (ours / bare, language / ours) and sets each figure of ours
+against the same figure on the 10 KB document (ours / 10 KB).
 
 Usage: report.py RESULTS_FOLDER [PAGE]
 Prints the table; writes RESULTS_FOLDER/table.md and one .dat file per plotted
@@ -47,6 +48,8 @@ CONCERNS = {
     "KeystrokeLongLine": ("1 MB single line: keystroke to repaint", "ms"),
     "PassLongLine": ("1 MB single line: one full pass", "ms"),
     "OpenLongLine": ("1 MB single line: opening", "ms"),
+    "OpenToIdle": ("Opening a file until nothing is left for idle time", "ms"),
+    "CtrlEnd": ("Ctrl+End to the last page painted, straight after opening or once idle", "ms"),
     "MemoryLongLine": ("1 MB single line: peak memory", "MB"),
 }
 
@@ -130,8 +133,12 @@ def table(figures):
         memory = concern == "Memory"
         lines.append(f"**{heading}**, {unit}")
         lines.append("")
+        language = any("language" in figures[key] for key in keys)
         header = "| case | size | ours | bare | ours / bare |"
         rule = "|---|---|---:|---:|---:|"
+        if language:
+            header += " language | language / ours | language / bare |"
+            rule += "---:|---:|---:|"
         if size_free:
             header += " ours / ours at 10 KB |"
             rule += "---:|"
@@ -145,6 +152,9 @@ def table(figures):
             ours = figures[key].get("ours")
             bare = figures[key].get("bare")
             row = f"| {case} | {size} | {number(ours)} | {number(bare)} | {ratio(ours, bare)} |"
+            if language:
+                lang = figures[key].get("language")
+                row += f" {number(lang)} | {ratio(lang, ours)} | {ratio(lang, bare)} |"
             if size_free:
                 base = figures.get((concern, case, BASE_SIZE), {}).get("ours")
                 row += f" {ratio(ours, base) if size != BASE_SIZE else ''} |"

@@ -29,6 +29,8 @@ class TLanguageColouring : public QObject {
     ~TLanguageColouring() override;
 
     TMode Mode() const { return Current; }
+    // Nothing is left for idle time: every line's start state is known.
+    bool Idle() const { return Index.Complete(); }
     void SetMode(TMode Mode);
 
     // The records a pass may take at most: a view of long lines holds many runs.

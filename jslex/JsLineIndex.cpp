@@ -31,9 +31,12 @@ void TJsLineIndex::Changed(std::int32_t First, std::int32_t Last, std::int32_t L
     States.resize(static_cast<std::size_t>(std::max(LineCount, 1)));
     if (Computed > First + 1) Computed = std::clamp(Computed + Delta, First + 1, LineCount);
     Lines = LineCount;
+    // A change already lexed past is settled: only a pending one still holds
+    // the comparison back.
+    const bool Pending = Confirmed < Resume;
     // The state at the start of the first changed line stays as it was.
     Confirmed = std::min(Confirmed, First + 1);
-    Resume = std::max(Resume + (Resume > First ? Delta : 0), Last + 1);
+    Resume = Pending ? std::max(Resume + (Resume > First ? Delta : 0), Last + 1) : Last + 1;
     Computed = std::max(Computed, Confirmed);
 }
 

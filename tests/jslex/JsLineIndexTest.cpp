@@ -73,6 +73,20 @@ TEST_F(IndexTest, AnEditMarksTheLinesAfterItWithoutReadingThem) {
     ExpectStatesAsFresh();
 }
 
+TEST_F(IndexTest, AChangeLexedPastNoLongerHoldsTheNextOneBack) {
+    Load(Code(1000));
+    ASSERT_TRUE(Index.Extend(std::chrono::seconds(10)));
+    // A change over the whole text, as a new text is reported, then a small one.
+    Index.Changed(0, 999, 1000);
+    ASSERT_TRUE(Index.Extend(std::chrono::seconds(10)));
+    Reads = 0;
+    Lines[10] = u"var changed;";
+    Index.Changed(10, 10, 1000);
+    EXPECT_TRUE(Index.Extend(std::chrono::seconds(10)));
+    EXPECT_LE(Reads, 2);
+    ExpectStatesAsFresh();
+}
+
 struct TEdit {
     const char* Name;
     // Replaces lines [At, At + Removed) with Inserted.
