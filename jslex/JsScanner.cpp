@@ -253,6 +253,12 @@ std::size_t TJsScanner::Word(std::size_t I) {
     // In the order of TJsWordRole.
     constexpr TLast After[] = {TLast::Operand,   TLast::Operator, TLast::Statement,
                                TLast::Condition, TLast::Operator, TLast::Statement};
+    // for (x of /re/): of is a name elsewhere.
+    if (FLast == TLast::Operand && Spelled == u"of" && !FNesting.Empty() &&
+        FNesting.Top() == ConditionParen) {
+        FLast = TLast::Operator;
+        return I;
+    }
     // A function or class where an expression stands: its body's } ends a value.
     if (Found.Role == TJsWordRole::Function && FLast == TLast::Operator)
         FNesting.Push(FunctionHead);
@@ -357,18 +363,22 @@ std::size_t TJsScanner::Question(std::size_t I) {
     if (Next == u'?') return Token(I + 2, TLast::Operator);
     // ?.5 is a conditional before a number, not an optional chain.
     if (Next == u'.' && !IsDigit(At(I + 2))) return Token(I + 2, TLast::Dot);
-    if (FOpenConditionals < MaxConditionals) ++FOpenConditionals;
+    // Inside an object literal every : is followed by an expression; its
+    // conditionals are not counted, so that a property's : cannot take theirs.
+    if (!InObject() && FOpenConditionals < MaxConditionals) ++FOpenConditionals;
     return Token(I + 1, TLast::Operator);
 }
 
 std::size_t TJsScanner::Colon(std::size_t I) {
+    if (InObject()) return Token(I + 1, TLast::Operator);
     if (FOpenConditionals > 0) {
         --FOpenConditionals;
         return Token(I + 1, TLast::Operator);
     }
-    const bool InObject = !FNesting.Empty() && FNesting.Top() == Object;
-    return Token(I + 1, InObject ? TLast::Operator : TLast::Statement);
+    return Token(I + 1, TLast::Statement);
 }
+
+bool TJsScanner::InObject() const { return !FNesting.Empty() && FNesting.Top() == Object; }
 
 std::size_t TJsScanner::Token(std::size_t End, TLast Last) {
     FLast = Last;

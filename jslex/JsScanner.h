@@ -57,6 +57,7 @@ class TJsScanner {
     char16_t At(std::size_t I) const { return I < FSize ? FText[I] : u'\0'; }
     void Mark(std::size_t From, std::size_t To, TJsClass Class);
     bool RegexAllowed() const;
+    bool InObject() const;
 
     const char16_t* FText = nullptr;
     std::size_t FSize = 0;

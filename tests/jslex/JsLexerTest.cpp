@@ -103,6 +103,23 @@ TEST(JsLexerTable, ClassifiesEachCaseLineByLine) {
     }
 }
 
+TEST(JsLexerWords, EveryKeywordAndWindowObjectAndNoOtherWord) {
+    const std::u16string Keywords =
+        u"await break case catch class const continue debugger default delete do else enum export "
+        u"extends false finally for function if implements import in instanceof interface let new "
+        u"null package private protected public return static super switch this throw true try "
+        u"typeof var void while with yield";
+    const std::u16string Windows =
+        u"anchor button checkbox date document frame form hidden history link location math "
+        u"navigator password radio reset select string submit window text textarea";
+    const std::u16string Others = u"of async get set as from Math Document windows ifx i";
+    for (const auto& [Words, Want] : {std::pair{Keywords, 'K'}, {Windows, 'W'}, {Others, '.'}}) {
+        const std::string Got = Letters(ClassifyJsText(u";" + Words));
+        for (std::size_t I = 0; I < Words.size(); ++I)
+            EXPECT_EQ(Got[I + 1], Words[I] == u' ' ? '.' : Want) << "at " << I;
+    }
+}
+
 TEST(JsLexerText, LineBreaksOfEachKindArePlainAndEndStringsAndComments) {
     for (const std::u16string_view Break : {u"\r\n", u"\n", u"\r"}) {
         std::u16string Text = u"a //";
