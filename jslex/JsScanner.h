@@ -36,6 +36,11 @@ class TJsScanner {
     };
 
     void Code(std::size_t I);
+    struct TWordEnd {
+        std::size_t End;
+        bool Escaped;  // spelled with a \u escape
+    };
+    TWordEnd WordEnd(std::size_t I) const;
     std::size_t Word(std::size_t I);
     std::size_t PrivateName(std::size_t I);
     std::size_t Number(std::size_t I);

@@ -166,4 +166,14 @@ TEST(JsLineState, DeepNestingOpenAcrossLinesIsKept) {
     EXPECT_EQ(Letters(Classes), "SSS");
 }
 
+TEST(JsLineState, UnmatchedOpeningsPastTheLimitAreNotKept) {
+    // A script of nothing but ( must not make each line's state grow without end.
+    std::vector<TJsClass> Classes;
+    const TJsLineState Start = TJsLineState::FileStart();
+    EXPECT_EQ(LexJsLine(std::u16string(300, u'('), Start, Classes),
+              LexJsLine(std::u16string(1000, u'('), Start, Classes));
+    EXPECT_FALSE(LexJsLine(std::u16string(100, u'('), Start, Classes) ==
+                 LexJsLine(std::u16string(101, u'('), Start, Classes));
+}
+
 }  // namespace
