@@ -333,6 +333,7 @@ std::size_t TJsScanner::Punctuator(std::size_t I) {
         case u'=':
             return Next == u'>' ? Token(I + 2, TLast::Statement) : Token(I + 1, TLast::Operator);
         case u';':
+            DropFunctionHead();
             return Token(I + 1, TLast::Statement);
         default:  // #
             if (Next != u'\0' && (IsWordPart(Next) || Next == u'\\')) return PrivateName(I);
@@ -382,7 +383,13 @@ std::size_t TJsScanner::Bracket(std::size_t I, TLast Last) {
     return Token(I + 1, Last);
 }
 
+void TJsScanner::DropFunctionHead() {
+    // A function or class expression without a body, as while it is typed.
+    if (!FNesting.Empty() && FNesting.Top() == FunctionHead) FNesting.Pop();
+}
+
 std::size_t TJsScanner::CloseParen(std::size_t I) {
+    DropFunctionHead();
     const bool Open =
         !FNesting.Empty() && (FNesting.Top() == Paren || FNesting.Top() == ConditionParen);
     const bool Condition = Open && FNesting.Top() == ConditionParen;

@@ -48,6 +48,7 @@ class TJsScanner {
     std::size_t Slash(std::size_t I);
     std::size_t CloseBrace(std::size_t I);
     std::size_t CloseParen(std::size_t I);
+    void DropFunctionHead();
     std::size_t StringFrom(std::size_t I, char16_t Quote);
     std::size_t TemplateFrom(std::size_t I);
     std::size_t RegexFrom(std::size_t I);
