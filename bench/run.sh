@@ -33,6 +33,10 @@ done
 echo "== declscan"
 build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+# The JavaScript lexer alone: a whole script, line by line, and one long line.
+echo "== jslex"
+build/bench/bench/bench_jslex --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 page=()
 [ $# -eq 0 ] && page=(docs/performance.md)
 python3 bench/report.py "$results" "${page[@]}"
