@@ -66,16 +66,20 @@ void CtrlEnd(benchmark::State& State, TEditorKind Kind, const std::string& Path,
 void Register(TDocumentCache&, TCorpusFiles& Files) {
     for (const TDocumentSize& Size : DocumentSizes) {
         if (std::strcmp(Size.Label, "9MB") != 0 && std::strcmp(Size.Label, "50MB") != 0) continue;
-        for (const TEditorKind Kind : {TEditorKind::Ours, TEditorKind::Language, TEditorKind::Bare}) {
+        for (const TEditorKind Kind :
+             {TEditorKind::Ours, TEditorKind::Language, TEditorKind::Bare}) {
             AddFigure("OpenToIdle", Kind, "file", Size.Label,
                       [&Files, Size, Kind](benchmark::State& State) {
                           OpenToIdle(State, Kind, Files.Path({.Bytes = Size.Bytes}));
-                      });
+                      })
+                ->Iterations(3);
             for (const bool AfterIdle : {false, true})
                 AddFigure("CtrlEnd", Kind, AfterIdle ? "idle" : "fresh", Size.Label,
                           [&Files, Size, Kind, AfterIdle](benchmark::State& State) {
                               CtrlEnd(State, Kind, Files.Path({.Bytes = Size.Bytes}), AfterIdle);
-                          });
+                          })
+                    // Each key press needs a fresh open, which is not timed.
+                    ->Iterations(5);
         }
     }
     for (const TDocumentSize& Size : DocumentSizes)

@@ -16,6 +16,8 @@ namespace {
 // The slice of idle time the index takes at once: short enough that a key
 // pressed meanwhile waits no longer than a frame.
 constexpr auto IdleSlice = std::chrono::milliseconds(4);
+// Lines read one after the other before the rest come from a copy of the text.
+constexpr int LongRun = 512;
 
 // Whether Scanned begins with line Text (in the scanner's byte form).
 bool StartsWithLine(std::string_view Scanned, std::u16string_view Text) {
@@ -32,7 +34,9 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
     IdleLexer = new QTimer(this);
     IdleLexer->setInterval(0);
     connect(IdleLexer, &QTimer::timeout, this, [this] {
-        if (Index.Extend(IdleSlice)) IdleLexer->stop();
+        if (!Index.Extend(IdleSlice)) return;
+        IdleLexer->stop();
+        DropSnapshot();
     });
     connect(
         Memo.document(), &QTextDocument::contentsChange, this,
@@ -75,6 +79,8 @@ void TLanguageColouring::UseClassicRules() {
 void TLanguageColouring::TextChanged(int Position, int, int Added) {
     const QTextDocument& Document = *Memo.document();
     LastBlock = QTextBlock();
+    LastLine = -1;
+    DropSnapshot();
     const int First = Document.findBlock(Position).blockNumber();
     const int Last =
         Document.findBlock(std::min(Position + Added, Document.characterCount() - 1)).blockNumber();
@@ -82,14 +88,45 @@ void TLanguageColouring::TextChanged(int Position, int, int Added) {
     if (Current == TMode::Language && !Index.Complete()) IdleLexer->start();
 }
 
+void TLanguageColouring::DropSnapshot() {
+    Snapshot = QString();
+    SnapshotAt = -1;
+    Sequential = 0;
+}
+
 void TLanguageColouring::ReadLine(std::int32_t Line, std::u16string& Out) {
-    if (!LastBlock.isValid() || LastBlock.blockNumber() + 1 != Line)
+    const bool Next = Line == LastLine + 1;
+    Sequential = Next ? Sequential + 1 : 0;
+    if (Next && SnapshotAt < 0 && Sequential >= LongRun) {
+        // From here on the lines come from one copy of the text.
+        if (Snapshot.isEmpty()) Snapshot = Memo.document()->toRawText();
+        SnapshotAt = LastBlock.isValid() ? LastBlock.next().position() : 0;
+    }
+    if (!Next) SnapshotAt = -1;
+    if (SnapshotAt >= 0 && SnapshotAt <= Snapshot.size()) {
+        qsizetype End = Snapshot.indexOf(QChar(QChar::ParagraphSeparator), SnapshotAt);
+        if (End < 0) End = Snapshot.size();
+        Out.assign(reinterpret_cast<const char16_t*>(Snapshot.utf16()) + SnapshotAt,
+                   static_cast<std::size_t>(End - SnapshotAt));
+        SnapshotAt = End + 1;
+        LastLine = Line;
+        LastBlock = QTextBlock();
+        return;
+    }
+    if (!Next || !LastBlock.isValid())
         LastBlock = Memo.document()->findBlockByNumber(Line);
     else
         LastBlock = LastBlock.next();
+    LastLine = Line;
     const QString Text = LastBlock.text();
     Out.assign(reinterpret_cast<const char16_t*>(Text.utf16()),
                static_cast<std::size_t>(Text.size()));
+}
+
+std::vector<TJsClass> TLanguageColouring::LineClasses(std::int32_t Line) {
+    std::vector<TJsClass> Result;
+    Index.LexLine(Line, Result);
+    return Result;
 }
 
 std::int32_t TLanguageColouring::ScanStartLine(std::string_view Scanned) const {

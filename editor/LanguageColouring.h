@@ -31,6 +31,8 @@ class TLanguageColouring : public QObject {
     TMode Mode() const { return Current; }
     // Nothing is left for idle time: every line's start state is known.
     bool Idle() const { return Index.Complete(); }
+    // The classes of line Line's units, as the language colouring shows them.
+    std::vector<TJsClass> LineClasses(std::int32_t Line);
     void SetMode(TMode Mode);
 
     // The records a pass may take at most: a view of long lines holds many runs.
@@ -41,6 +43,7 @@ class TLanguageColouring : public QObject {
     void UseClassicRules();
     void TextChanged(int Position, int Removed, int Added);
     void ReadLine(std::int32_t Line, std::u16string& Out);
+    void DropSnapshot();
     // The keys of the scanned text, which starts at the start of a line.
     void DrawKeys(std::string_view Scanned, std::span<TKeyDescr> Keys, int& Count);
     std::int32_t ScanStartLine(std::string_view Scanned) const;
@@ -50,7 +53,14 @@ class TLanguageColouring : public QObject {
     TJsLineIndex Index;
     // Idle time extends the index to the end of the text, a slice at a time.
     QTimer* IdleLexer = nullptr;
-    // The block last read: the index reads lines in order.
+    // The block last read, and its number: the index reads lines in order.
     QTextBlock LastBlock;
+    std::int32_t LastLine = -1;
+    // A long run of lines is read from one copy of the whole text, taken
+    // once the run is long (a block's text costs more than its lexing), and
+    // dropped at the next change: where the next line starts in it.
+    QString Snapshot;
+    qsizetype SnapshotAt = -1;
+    int Sequential = 0;
     std::vector<TJsClass> Classes;
 };

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextBlock>
+#include <string>
+#include <vector>
+
+#include "ColorMemo.h"
+#include "JsLexer.h"
+#include "LanguageColouring.h"
+
+namespace {
+
+// A script of Lines lines with a block comment and a template literal each
+// open across hundreds of lines, as the memo holds it (CR LF breaks).
+std::u16string LongScript(int Lines) {
+    std::u16string Text;
+    for (int Line = 0; Line < Lines; ++Line) {
+        std::u16string Code = u"var a" + std::u16string(1, u'a' + Line % 26) + u" = f(1);";
+        if (Line == 100) Code = u"/* a comment over many lines";
+        if (Line == 900) Code = u"the comment ends */ var t = `a template";
+        if (Line == 1700) Code = u"${ document.title } and its end`; if (x) /re/.test(s);";
+        // Lines whose first and last units decide how the lines after them lex.
+        if (Line == 2500) Code = u"`a template opened by the line's first unit";
+        if (Line == 2600) Code = u"closed by its last`";
+        Text += Code;
+        if (Line + 1 < Lines) Text += u"\r\n";
+    }
+    return Text;
+}
+
+// The classes of line Line of Text, lexed from the top as a whole.
+std::vector<TJsClass> Expected(const std::u16string& Text, int Line) {
+    const std::vector<TJsClass> All = ClassifyJsText(Text);
+    std::size_t Start = 0;
+    for (int i = 0; i < Line; ++i) Start = Text.find(u"\r\n", Start) + 2;
+    std::size_t End = Text.find(u"\r\n", Start);
+    if (End == std::u16string::npos) End = Text.size();
+    return {All.begin() + static_cast<std::ptrdiff_t>(Start),
+            All.begin() + static_cast<std::ptrdiff_t>(End)};
+}
+
+TEST(LanguageColouringTest, LinesAreClassedAsTheWholeTextWhetherReadOneByOneOrInALongRun) {
+    TColorMemo Memo;
+    TLanguageColouring Colouring(Memo);
+    const std::u16string Text = LongScript(3000);
+    Memo.LoadText(Text);
+    // Far lines straight after the load read thousands of lines in one run;
+    // near ones read a few.
+    for (const int Line : {2999, 2550, 1700, 1000, 901, 900, 500, 101, 0})
+        EXPECT_EQ(Colouring.LineClasses(Line), Expected(Text, Line)) << "line " << Line;
+
+    // An edit that opens a comment above changes the lines after it.
+    Memo.SetSelStart(0);
+    Memo.SetSelText(u"/*");
+    const std::u16string Edited = Memo.GetTextStr();
+    for (const int Line : {50, 899, 901, 2999})
+        EXPECT_EQ(Colouring.LineClasses(Line), Expected(Edited, Line)) << "line " << Line;
+    while (!Colouring.Idle()) QApplication::processEvents();
+    EXPECT_EQ(Colouring.LineClasses(1700), Expected(Edited, 1700));
+}
+
+}  // namespace
