@@ -20,6 +20,8 @@ packages=(
   desktop-file-utils
   # fuzzing, sanitizers and formatting
   clang libclang-rt-14-dev clang-format
+  # the lexer's oracle test: a real JavaScript parser
+  nodejs node-acorn
 )
 
 missing=()
