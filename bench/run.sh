@@ -33,6 +33,10 @@ done
 echo "== declscan"
 build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+# The JavaScript lexer alone: a whole script, line by line, and one long line.
+echo "== jslex"
+build/bench/bench/bench_jslex --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 # The HTML export's page alone (no window), beside the text written as UTF-8.
 echo "== export"
 build/bench/bench/bench_export --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"

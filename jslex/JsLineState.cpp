@@ -20,3 +20,5 @@ bool operator==(const TJsLineState& A, const TJsLineState& B) {
     if (AEmpty || BEmpty) return AEmpty == BEmpty;
     return *A.FOuter == *B.FOuter;
 }
+
+static_assert(sizeof(TJsLineState) <= 16, "one state per line of a large script");

@@ -32,8 +32,8 @@ constexpr std::array<TUnitKind, 128> MakeUnitKinds() {
     Kinds[u'\''] = Quote;
     Kinds[u'"'] = Quote;
     Kinds[u'`'] = Backquote;
-    for (char16_t C : u"()[]{}/.?+-=;#") Kinds[C] = Punctuation;
-    for (char16_t C : u",:!&|*%<>~^@") Kinds[C] = Operator;
+    for (char16_t C : u"()[]{}/.?:+-=;#") Kinds[C] = Punctuation;
+    for (char16_t C : u",!&|*%<>~^@") Kinds[C] = Operator;
     Kinds[0] = Other;
     return Kinds;
 }
@@ -90,13 +90,30 @@ std::u16string_view DecodeWord(std::u16string_view Word,
 
 }  // namespace
 
+namespace {
+
+// The state's word: mode, last token, open conditionals, the count of inline
+// entries, then the innermost entries themselves, 3 bits each.
+constexpr unsigned ModeShift = 0, LastShift = 3, ConditionalShift = 6, CountShift = 10,
+                   EntryShift = 15;
+constexpr std::size_t InlineEntries = 16;
+constexpr unsigned MaxConditionals = 15;
+
+unsigned Field(std::uint64_t Packed, unsigned Shift, unsigned Bits) {
+    return static_cast<unsigned>(Packed >> Shift) & ((1U << Bits) - 1);
+}
+
+}  // namespace
+
 TJsScanner::TJsScanner(const TJsLineState& Start)
-    : FMode(static_cast<TMode>(Start.FPacked & 7)),
-      FLast(static_cast<TLast>((Start.FPacked >> 3) & 7)) {
+    : FMode(static_cast<TMode>(Field(Start.FPacked, ModeShift, 3))),
+      FLast(static_cast<TLast>(Field(Start.FPacked, LastShift, 3))),
+      FOpenConditionals(Field(Start.FPacked, ConditionalShift, 4)) {
     if (Start.FOuter)
         for (const std::uint8_t Entry : *Start.FOuter) FNesting.Push(Entry);
-    const unsigned Inline = (Start.FPacked >> 6) & 31;
-    for (unsigned J = 0; J < Inline; ++J) FNesting.Push((Start.FPacked >> (11 + 3 * J)) & 7);
+    const unsigned Inline = Field(Start.FPacked, CountShift, 5);
+    for (unsigned J = 0; J < Inline; ++J)
+        FNesting.Push(static_cast<std::uint8_t>(Field(Start.FPacked, EntryShift + 3 * J, 3)));
 }
 
 TJsLineState TJsScanner::FileStartState() {
@@ -106,14 +123,15 @@ TJsLineState TJsScanner::FileStartState() {
 }
 
 TJsLineState TJsScanner::State() const {
-    constexpr std::size_t InlineLimit = 17;  // 3 bits each after 11 bits of mode, last and count
-    const std::size_t Inline = std::min(FNesting.Size(), InlineLimit);
+    const std::size_t Inline = std::min(FNesting.Size(), InlineEntries);
     const std::size_t Outer = FNesting.Size() - Inline;
     TJsLineState State;
-    State.FPacked = static_cast<std::uint64_t>(FMode) | static_cast<std::uint64_t>(FLast) << 3 |
-                    static_cast<std::uint64_t>(Inline) << 6;
+    State.FPacked = static_cast<std::uint64_t>(FMode) << ModeShift |
+                    static_cast<std::uint64_t>(FLast) << LastShift |
+                    static_cast<std::uint64_t>(FOpenConditionals) << ConditionalShift |
+                    static_cast<std::uint64_t>(Inline) << CountShift;
     for (std::size_t J = 0; J < Inline; ++J)
-        State.FPacked |= static_cast<std::uint64_t>(FNesting.At(Outer + J)) << (11 + 3 * J);
+        State.FPacked |= static_cast<std::uint64_t>(FNesting.At(Outer + J)) << (EntryShift + 3 * J);
     if (Outer > 0) {
         State.FOuter = std::make_unique<std::vector<std::uint8_t>>(Outer);
         for (std::size_t J = 0; J < Outer; ++J) (*State.FOuter)[J] = FNesting.At(J);
@@ -233,8 +251,17 @@ std::size_t TJsScanner::Word(std::size_t I) {
     }
     Mark(From, I, Found.Class);
     // In the order of TJsWordRole.
-    constexpr TLast After[] = {TLast::Operand, TLast::Operator, TLast::Statement, TLast::Condition,
-                               TLast::Operator};
+    constexpr TLast After[] = {TLast::Operand,   TLast::Operator, TLast::Statement,
+                               TLast::Condition, TLast::Operator, TLast::Statement};
+    // for (x of /re/): of is a name elsewhere.
+    if (FLast == TLast::Operand && Spelled == u"of" && !FNesting.Empty() &&
+        FNesting.Top() == ConditionParen) {
+        FLast = TLast::Operator;
+        return I;
+    }
+    // A function or class where an expression stands: its body's } ends a value.
+    if (Found.Role == TJsWordRole::Function && FLast == TLast::Operator)
+        FNesting.Push(FunctionHead);
     if (Found.Role != TJsWordRole::Await || FLast != TLast::Condition)
         FLast = After[static_cast<std::size_t>(Found.Role)];
     return I;
@@ -295,8 +322,7 @@ std::size_t TJsScanner::Punctuator(std::size_t I) {
         case u']':
             return Bracket(I, TLast::Operand);
         case u'{':
-            FNesting.Push(FLast == TLast::Operator ? Object : Block);
-            return Bracket(I, TLast::Statement);
+            return OpenBrace(I);
         case u'}':
             return CloseBrace(I);
         case u'/':
@@ -306,9 +332,9 @@ std::size_t TJsScanner::Punctuator(std::size_t I) {
             if (Next == u'.' && At(I + 2) == u'.') return Token(I + 3, TLast::Operator);
             return Token(I + 1, TLast::Dot);
         case u'?':
-            // ?.5 is a conditional before a number, not an optional chain.
-            if (Next == u'.' && !IsDigit(At(I + 2))) return Token(I + 2, TLast::Dot);
-            return Token(I + 1, TLast::Operator);
+            return Question(I);
+        case u':':
+            return Colon(I);
         case u'+':
         case u'-':
             return Next == C ? Token(I + 2, TLast::Operand) : Token(I + 1, TLast::Operator);
@@ -321,6 +347,38 @@ std::size_t TJsScanner::Punctuator(std::size_t I) {
             return I + 1;
     }
 }
+
+std::size_t TJsScanner::OpenBrace(std::size_t I) {
+    if (!FNesting.Empty() && FNesting.Top() == FunctionHead) {
+        FNesting.Pop();
+        FNesting.Push(FunctionBody);
+    } else {
+        FNesting.Push(FLast == TLast::Operator ? Object : Block);
+    }
+    return Bracket(I, TLast::Statement);
+}
+
+std::size_t TJsScanner::Question(std::size_t I) {
+    const char16_t Next = At(I + 1);
+    if (Next == u'?') return Token(I + 2, TLast::Operator);
+    // ?.5 is a conditional before a number, not an optional chain.
+    if (Next == u'.' && !IsDigit(At(I + 2))) return Token(I + 2, TLast::Dot);
+    // Inside an object literal every : is followed by an expression; its
+    // conditionals are not counted, so that a property's : cannot take theirs.
+    if (!InObject() && FOpenConditionals < MaxConditionals) ++FOpenConditionals;
+    return Token(I + 1, TLast::Operator);
+}
+
+std::size_t TJsScanner::Colon(std::size_t I) {
+    if (InObject()) return Token(I + 1, TLast::Operator);
+    if (FOpenConditionals > 0) {
+        --FOpenConditionals;
+        return Token(I + 1, TLast::Operator);
+    }
+    return Token(I + 1, TLast::Statement);
+}
+
+bool TJsScanner::InObject() const { return !FNesting.Empty() && FNesting.Top() == Object; }
 
 std::size_t TJsScanner::Token(std::size_t End, TLast Last) {
     FLast = Last;
@@ -341,8 +399,9 @@ std::size_t TJsScanner::CloseParen(std::size_t I) {
 }
 
 std::size_t TJsScanner::CloseBrace(std::size_t I) {
-    // Parentheses left open inside the braces close with them.
-    while (!FNesting.Empty() && (FNesting.Top() == Paren || FNesting.Top() == ConditionParen))
+    // Parentheses and function heads left open inside the braces close with them.
+    while (!FNesting.Empty() && (FNesting.Top() == Paren || FNesting.Top() == ConditionParen ||
+                                 FNesting.Top() == FunctionHead))
         FNesting.Pop();
     const std::uint8_t Open = FNesting.Empty() ? std::uint8_t{Block} : FNesting.Top();
     FNesting.Pop();
@@ -350,9 +409,8 @@ std::size_t TJsScanner::CloseBrace(std::size_t I) {
         FOut[I] = TJsClass::String;
         return TemplateFrom(I + 1);
     }
-    FOut[I] = TJsClass::Bracket;
-    FLast = Open == Object ? TLast::Operand : TLast::Statement;
-    return I + 1;
+    const bool Expression = Open == Object || Open == FunctionBody;
+    return Bracket(I, Expression ? TLast::Operand : TLast::Statement);
 }
 
 std::size_t TJsScanner::Slash(std::size_t I) {

@@ -25,7 +25,15 @@ class TJsScanner {
     enum class TMode : std::uint8_t { Code, FileStart, BlockComment, Single, Double, Template };
     // The last significant token, as far as the next / and { care.
     enum class TLast : std::uint8_t { Statement, Operator, Operand, ConditionEnd, Condition, Dot };
-    enum TOpen : std::uint8_t { Paren, ConditionParen, Block, Object, Substitution };
+    enum TOpen : std::uint8_t {
+        Paren,
+        ConditionParen,  // the ( of if, while, for, with: a / after its ) starts a regex
+        Block,           // a / after its } starts a regex
+        Object,          // an object literal: a / after its } divides
+        Substitution,    // the ${ of a template: its } resumes the template's text
+        FunctionHead,    // a function or class expression before its body's {
+        FunctionBody,    // its body: a / after its } divides
+    };
 
     void Code(std::size_t I);
     std::size_t Word(std::size_t I);
@@ -42,15 +50,22 @@ class TJsScanner {
     std::size_t LineCommentFrom(std::size_t I);
     std::size_t SkipEscape(std::size_t I) const;
     std::size_t Token(std::size_t End, TLast Last);
+    std::size_t OpenBrace(std::size_t I);
+    std::size_t Colon(std::size_t I);
+    std::size_t Question(std::size_t I);
     std::size_t Bracket(std::size_t I, TLast Last);
     char16_t At(std::size_t I) const { return I < FSize ? FText[I] : u'\0'; }
     void Mark(std::size_t From, std::size_t To, TJsClass Class);
     bool RegexAllowed() const;
+    bool InObject() const;
 
     const char16_t* FText = nullptr;
     std::size_t FSize = 0;
     TJsClass* FOut = nullptr;
     TMode FMode = TMode::Code;
     TLast FLast = TLast::Statement;
+    // Conditional operators whose : is still to come: the : of a label or a
+    // case is followed by a statement, that of a conditional by an expression.
+    unsigned FOpenConditionals = 0;
     TJsNesting FNesting;
 };

@@ -15,6 +15,7 @@ enum class TJsWordRole : std::uint8_t {
     Statement,  // a statement or block follows: / starts a regular expression, { a block
     Condition,  // if, while, for, with: the ( after it holds a condition
     Await,      // an operator, except in for await (…)
+    Function,   // function and class: a statement, or an expression where one may stand
 };
 
 struct TJsWord {
@@ -46,18 +47,19 @@ constexpr std::array<TSlot, SlotCount> MakeTable() {
     constexpr TJsClass K = TJsClass::Keyword;
     for (std::u16string_view Word : {u"this", u"super", u"true", u"false", u"null"})
         Add(Word, K, TJsWordRole::Name);
-    for (std::u16string_view Word : {u"else", u"do", u"try", u"finally", u"class"})
+    for (std::u16string_view Word :
+         {u"else", u"do", u"try", u"catch", u"finally", u"export", u"default"})
         Add(Word, K, TJsWordRole::Statement);
+    for (std::u16string_view Word : {u"function", u"class"}) Add(Word, K, TJsWordRole::Function);
     for (std::u16string_view Word : {u"if", u"while", u"for", u"with"})
         Add(Word, K, TJsWordRole::Condition);
     Add(u"await", K, TJsWordRole::Await);
     for (std::u16string_view Word :
-         {u"break",      u"case",    u"catch",   u"const",      u"continue",  u"debugger",
-          u"default",    u"delete",  u"enum",    u"export",     u"extends",   u"function",
-          u"implements", u"import",  u"in",      u"instanceof", u"interface", u"let",
-          u"new",        u"package", u"private", u"protected",  u"public",    u"return",
-          u"static",     u"switch",  u"throw",   u"typeof",     u"var",       u"void",
-          u"yield"})
+         {u"break",     u"case",    u"const",      u"continue", u"debugger", u"delete",
+          u"enum",      u"extends", u"implements", u"import",   u"in",       u"instanceof",
+          u"interface", u"let",     u"new",        u"package",  u"private",  u"protected",
+          u"public",    u"return",  u"static",     u"switch",   u"throw",    u"typeof",
+          u"var",       u"void",    u"yield"})
         Add(Word, K, TJsWordRole::Operator);
     for (std::u16string_view Word :
          {u"anchor",    u"button",   u"checkbox", u"date",    u"document", u"frame",

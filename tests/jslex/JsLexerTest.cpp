@@ -48,6 +48,11 @@ const TCase Cases[] = {
     {"a block's } lets a regular expression begin, an object's } divides",
      {u"if (a) {}", u"/re/.test(s)", u"x = {}", u"/ 2"},
      {"KK.B.B.BB", "SSSS.....B.B", "....BB", "..."}},
+    {"function and class expressions end a value; a label's or a case's : begins a statement",
+     {u"x = function () {} / 2", u"y = class {} / 2", u"function f() {} /a/", u"l: {} /a/",
+      u"case 1: {} /a/", u"z = a ? {} : {} / 2"},
+     {"....KKKKKKKK.BB.BB....", "....KKKKK.BB....", "KKKKKKKK..BB.BB.SSS", "...BB.SSS",
+      "KKKK....BB.SSS", "........BB...BB...."}},
     {"comment markers inside strings",
      {u"s = \"a // b /* c\";", u"t = 'x' // y"},
      {"....SSSSSSSSSSSSS.", "....SSS.CCCC"}},
@@ -95,6 +100,23 @@ TEST(JsLexerTable, ClassifiesEachCaseLineByLine) {
             AllLetters += std::string(Case.Expected[I]) + '.';
         }
         EXPECT_EQ(Letters(ClassifyJsText(Text)), AllLetters);
+    }
+}
+
+TEST(JsLexerWords, EveryKeywordAndWindowObjectAndNoOtherWord) {
+    const std::u16string Keywords =
+        u"await break case catch class const continue debugger default delete do else enum export "
+        u"extends false finally for function if implements import in instanceof interface let new "
+        u"null package private protected public return static super switch this throw true try "
+        u"typeof var void while with yield";
+    const std::u16string Windows =
+        u"anchor button checkbox date document frame form hidden history link location math "
+        u"navigator password radio reset select string submit window text textarea";
+    const std::u16string Others = u"of async get set as from Math Document windows ifx i";
+    for (const auto& [Words, Want] : {std::pair{Keywords, 'K'}, {Windows, 'W'}, {Others, '.'}}) {
+        const std::string Got = Letters(ClassifyJsText(u";" + Words));
+        for (std::size_t I = 0; I < Words.size(); ++I)
+            EXPECT_EQ(Got[I + 1], Words[I] == u' ' ? '.' : Want) << "at " << I;
     }
 }
 
