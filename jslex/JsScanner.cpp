@@ -34,7 +34,6 @@ constexpr std::array<TUnitKind, 128> MakeUnitKinds() {
     Kinds[u'`'] = Backquote;
     for (char16_t C : u"()[]{}/.?:+-=;#") Kinds[C] = Punctuation;
     for (char16_t C : u",!&|*%<>~^@") Kinds[C] = Operator;
-    Kinds[0] = Other;
     return Kinds;
 }
 
@@ -87,10 +86,6 @@ std::u16string_view DecodeWord(std::u16string_view Word,
     }
     return {Buffer.data(), Length};
 }
-
-}  // namespace
-
-namespace {
 
 // The state's word: mode, last token, open conditionals, the count of inline
 // entries, then the innermost entries themselves, 3 bits each.
@@ -225,13 +220,12 @@ std::size_t TJsScanner::SkipEscape(std::size_t I) const {
     return I;
 }
 
-std::size_t TJsScanner::Word(std::size_t I) {
-    const std::size_t From = I;
+TJsScanner::TWordEnd TJsScanner::WordEnd(std::size_t I) const {
     bool Escaped = false;
     while (I < FSize) {
         const char16_t C = FText[I];
         if (C == u'\\') {
-            if (I + 1 >= FSize || FText[I + 1] != u'u') break;
+            if (At(I + 1) != u'u') break;
             Escaped = true;
             I = SkipEscape(I);
         } else if (IsWordPart(C)) {
@@ -240,6 +234,13 @@ std::size_t TJsScanner::Word(std::size_t I) {
             break;
         }
     }
+    return {I, Escaped};
+}
+
+std::size_t TJsScanner::Word(std::size_t I) {
+    const std::size_t From = I;
+    const auto [End, Escaped] = WordEnd(From);
+    I = End;
     const std::u16string_view Spelled(FText + From, I - From);
     std::array<char16_t, JsWords::LongestWord> Buffer;
     const TJsWord Found = LookUpJsWord(Escaped ? DecodeWord(Spelled, Buffer) : Spelled);
@@ -269,17 +270,8 @@ std::size_t TJsScanner::Word(std::size_t I) {
 
 std::size_t TJsScanner::PrivateName(std::size_t I) {
     // At #: the name after it is neither a keyword nor a window object.
-    ++I;
-    while (I < FSize && (IsWordPart(FText[I]) || FText[I] == u'\\')) {
-        if (FText[I] == u'\\') {
-            if (I + 1 >= FSize || FText[I + 1] != u'u') break;
-            I = SkipEscape(I);
-        } else {
-            ++I;
-        }
-    }
     FLast = TLast::Operand;
-    return I;
+    return WordEnd(I + 1).End;
 }
 
 std::size_t TJsScanner::Number(std::size_t I) {
@@ -341,6 +333,7 @@ std::size_t TJsScanner::Punctuator(std::size_t I) {
         case u'=':
             return Next == u'>' ? Token(I + 2, TLast::Statement) : Token(I + 1, TLast::Operator);
         case u';':
+            DropFunctionHead();
             return Token(I + 1, TLast::Statement);
         default:  // #
             if (Next != u'\0' && (IsWordPart(Next) || Next == u'\\')) return PrivateName(I);
@@ -390,7 +383,13 @@ std::size_t TJsScanner::Bracket(std::size_t I, TLast Last) {
     return Token(I + 1, Last);
 }
 
+void TJsScanner::DropFunctionHead() {
+    // A function or class expression without a body, as while it is typed.
+    if (!FNesting.Empty() && FNesting.Top() == FunctionHead) FNesting.Pop();
+}
+
 std::size_t TJsScanner::CloseParen(std::size_t I) {
+    DropFunctionHead();
     const bool Open =
         !FNesting.Empty() && (FNesting.Top() == Paren || FNesting.Top() == ConditionParen);
     const bool Condition = Open && FNesting.Top() == ConditionParen;

@@ -36,6 +36,11 @@ class TJsScanner {
     };
 
     void Code(std::size_t I);
+    struct TWordEnd {
+        std::size_t End;
+        bool Escaped;  // spelled with a \u escape
+    };
+    TWordEnd WordEnd(std::size_t I) const;
     std::size_t Word(std::size_t I);
     std::size_t PrivateName(std::size_t I);
     std::size_t Number(std::size_t I);
@@ -43,6 +48,7 @@ class TJsScanner {
     std::size_t Slash(std::size_t I);
     std::size_t CloseBrace(std::size_t I);
     std::size_t CloseParen(std::size_t I);
+    void DropFunctionHead();
     std::size_t StringFrom(std::size_t I, char16_t Quote);
     std::size_t TemplateFrom(std::size_t I);
     std::size_t RegexFrom(std::size_t I);

@@ -53,6 +53,9 @@ const TCase Cases[] = {
       u"case 1: {} /a/", u"z = a ? {} : {} / 2"},
      {"....KKKKKKKK.BB.BB....", "....KKKKK.BB....", "KKKKKKKK..BB.BB.SSS", "...BB.SSS",
       "KKKK....BB.SSS", "........BB...BB...."}},
+    {"an unfinished function expression leaves the blocks after it alone",
+     {u"x = function;", u"if (a) {} /b/", u"y = f(class);", u"{} /c/"},
+     {"....KKKKKKKK.", "KK.B.B.BB.SSS", ".....BKKKKKB.", "BB.SSS"}},
     {"comment markers inside strings",
      {u"s = \"a // b /* c\";", u"t = 'x' // y"},
      {"....SSSSSSSSSSSSS.", "....SSS.CCCC"}},
@@ -164,6 +167,16 @@ TEST(JsLineState, DeepNestingOpenAcrossLinesIsKept) {
     EXPECT_EQ(Letters(Classes), Want);
     EXPECT_EQ(LexJsLine(u"/a/", State, Classes), LexJsLine(u"/a/", TJsLineState(), Classes));
     EXPECT_EQ(Letters(Classes), "SSS");
+}
+
+TEST(JsLineState, UnmatchedOpeningsPastTheLimitAreNotKept) {
+    // A script of nothing but ( must not make each line's state grow without end.
+    std::vector<TJsClass> Classes;
+    const TJsLineState Start = TJsLineState::FileStart();
+    EXPECT_EQ(LexJsLine(std::u16string(300, u'('), Start, Classes),
+              LexJsLine(std::u16string(1000, u'('), Start, Classes));
+    EXPECT_FALSE(LexJsLine(std::u16string(100, u'('), Start, Classes) ==
+                 LexJsLine(std::u16string(101, u'('), Start, Classes));
 }
 
 }  // namespace

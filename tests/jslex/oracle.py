@@ -19,6 +19,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHOWN = 5
+FETCH_SECONDS = 30
 
 # Package, version and the script inside it.
 PACKAGES = [
@@ -113,9 +114,9 @@ def fetch(package, version, member, folder):
     """The script inside the package, fetched with npm pack; None when the registry does not answer."""
     try:
         packed = subprocess.run(["npm", "pack", f"{package}@{version}", "--silent"], cwd=folder,
-                                capture_output=True, text=True, timeout=60)
+                                capture_output=True, text=True, timeout=FETCH_SECONDS)
     except subprocess.TimeoutExpired:
-        print(f"npm {package}@{version}: the registry did not answer in time; left out")
+        print(f"npm {package}@{version}: the registry did not answer in {FETCH_SECONDS} s; left out")
         return None
     if packed.returncode != 0 or not packed.stdout.strip():
         print(f"npm {package}@{version}: npm pack failed ({packed.stderr.strip()[:200]}); left out")
@@ -157,8 +158,11 @@ def main():
         if args.npm:
             for package, version, member in PACKAGES:
                 path = fetch(package, version, member, folder)
-                if path:
-                    reported.append((path, f"npm {package}@{version} {member[len('package/'):]}"))
+                if not path:
+                    # A registry that does not answer one package will not answer the next.
+                    print("npm: the remaining packages are left out")
+                    break
+                reported.append((path, f"npm {package}@{version} {member[len('package/'):]}"))
         for path, name in reported:
             report(compare(path, name, args.classes))
     return 1 if failed else 0
