@@ -37,6 +37,10 @@ build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_ag
 echo "== jslex"
 build/bench/bench/bench_jslex --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+# The HTML export's page alone (no window), beside the text written as UTF-8.
+echo "== export"
+build/bench/bench/bench_export --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 page=()
 [ $# -eq 0 ] && page=(docs/performance.md)
 python3 bench/report.py "$results" "${page[@]}"

@@ -14,6 +14,10 @@ constexpr std::string_view TitleEnd = "</title>\n</head>\n<body>\n<pre>";
 constexpr std::string_view PageEnd = "</pre>\n</body>\n</html>\n";
 constexpr std::string_view SpanEnd = "</span>";
 
+bool NeedsEscape(char32_t Code) {
+    return Code == U'&' || Code == U'<' || Code == U'>' || Code == U'"';
+}
+
 void AppendEscaped(std::string& Out, char32_t Code) {
     switch (Code) {
         case U'&':
@@ -73,6 +77,11 @@ class TPreWriter {
                 Out += '\n';
                 continue;
             }
+            // Most of a script: a byte of its own.
+            if (Text[I] < 0x80 && !NeedsEscape(Text[I])) {
+                Out += static_cast<char>(Text[I]);
+                continue;
+            }
             const TCodePoint Next = NextUtf16(Text, I);
             AppendEscaped(Out, Next.Value);
             I += Next.Length - 1;
@@ -98,8 +107,9 @@ class TPreWriter {
 std::string HtmlPage(std::string_view Title, std::u16string_view Text,
                      const std::vector<TJsClass>& Classes) {
     std::string Page;
-    // Room for the text with a span every few characters; more is rare.
-    Page.reserve(PageStart.size() + Title.size() + TitleEnd.size() + Text.size() * 2 +
+    // Room for a script with a span every few characters, which is about four
+    // bytes a unit; what a page leaves unused is never touched.
+    Page.reserve(PageStart.size() + Title.size() + TitleEnd.size() + Text.size() * 4 +
                  PageEnd.size());
     Page += PageStart;
     AppendTitle(Page, Title);
