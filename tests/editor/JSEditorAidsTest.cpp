@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
+#include <iterator>
 
 #include "EditorWindow.h"
 #include "WordBreak.h"
@@ -192,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoLines", u"var a;\r\nf();",
             u"<SCRIPT LANGUAGE=\"JAVASCRIPT\">\r\n<!--\r\nvar a;\r\nf();\r\n-->\r\n</SCRIPT>"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- the export as an HTML page -----------------------------------------------------------
+
+TEST_F(EditingAidsTest, ExportSavesThePageColouredByTheLanguageWhateverTheChosenRules) {
+    Child<QAction>("ClassicColouring")->setChecked(true);
+    Memo().LoadText(u"var s = 'a // b';\r\nf(`x${1}`);");
+    const std::string Page = Folder.filePath("page.html").toStdString();
+    Ui.AnswerExport(Page);
+    Child<QToolButton>("ExportHtmlBtn")->click();
+    EXPECT_EQ(Ui.ExportSuggestion(), "Untitled.html") << "a new document has no name yet";
+    std::ifstream In(Page, std::ios::binary);
+    const std::string Html{std::istreambuf_iterator<char>(In), {}};
+    EXPECT_THAT(Html, testing::HasSubstr("<title>Untitled</title>"));
+    // The single-quoted string stays one string: the classic rules would
+    // colour the rest of its line as a comment.
+    EXPECT_THAT(Html, testing::HasSubstr(">'a // b'</span>;\nf"));
+    EXPECT_THAT(Ui.Errors(), testing::IsEmpty());
+    EXPECT_FALSE(Memo().Modified());
+
+    Ui.AnswerExport(std::nullopt);
+    Child<QAction>("ExportHtml")->trigger();
+    EXPECT_TRUE(Ui.Errors().empty()) << "a cancelled dialog writes nothing and says nothing";
+}
 
 // --- the completion box ---------------------------------------------------------------------
 
