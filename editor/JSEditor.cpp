@@ -22,6 +22,7 @@
 #include "DocumentSession.h"
 #include "DropDownButton.h"
 #include "EditingAids.h"
+#include "FileDrop.h"
 #include "FormStorage.h"
 #include "Glyphs.h"
 #include "HandlerEdge.h"
@@ -36,6 +37,7 @@
 #include "ProcedureBrowser.h"
 #include "QtText.h"
 #include "RecentFiles.h"
+#include "StatusLine.h"
 #include "TextAreaMenu.h"
 #include "UiServices.h"
 #include "WordBreak.h"
@@ -49,6 +51,8 @@ constexpr int ToolbarHeight = 33;
 constexpr int ExportShift = 28;
 const QString ExportHtmlCaption = QStringLiteral("Export as HTML\u2026");
 constexpr int ButtonTop = 4;
+// The text area's tab stop, in letters of its font.
+constexpr int TabWidth = 3;
 constexpr int SplitterWidth = 3;
 // A splitter's minimum pane size unless it says otherwise.
 constexpr int DefaultMinSize = 30;
@@ -290,6 +294,10 @@ void TJSEditor::CreateFeatures(const std::string& ObjectsPath) {
     Aids->CompletionBox()->setGeometry(308, 144, 177, 150);
     Aids->CompletionBox()->raise();
     CreateColouring();
+    StatusLine = std::make_unique<TStatusLine>(*this, *ColorMemo, TabWidth);
+    FileDrop = std::make_unique<TFileDrop>(*this, *ColorMemo, [this](const std::string& Path) {
+        RunHandler(Ui, [&] { Session->Open(Path); });
+    });
 }
 
 void TJSEditor::CreateColouring() {
@@ -352,11 +360,16 @@ void TJSEditor::ConnectHandlers() {
             RunHandler(Ui, [&] { RecentFiles->DropdownBtnMouseDown(Button, Shift, X, Y); });
         });
 
-    Session->SetOnFileUsed([this](const std::string& Path) { RecentFiles->Add(Path); });
+    // A save may change the encoding (to UTF-8 for what Latin-1 cannot hold).
+    Session->SetOnFileUsed([this](const std::string& Path) {
+        RecentFiles->Add(Path);
+        StatusLine->ShowFormat(DocumentFile->Format());
+    });
     // A match position in the old text means nothing in the new one.
     Session->SetOnOpened([this] { Aids->SetFindPos(0); });
     Session->SetOnCleared([this] {
         Aids->SetFindPos(0);
+        StatusLine->ShowFormat(DocumentFile->Format());
         // The cleared text gets no change notice: the old entries go now.
         Procedures->RefreshProcedureList();
     });
@@ -491,7 +504,7 @@ bool TJSEditor::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TJSEditor::FormCreate() {
     const int W = QFontMetrics(Label1->font()).horizontalAdvance(QStringLiteral("W"));
-    ColorMemo->SetTabStops(3 * W);
+    ColorMemo->SetTabStops(TabWidth * W);
     ColorMemo->SetWordBreakProc(WordBreakProc);
     Objects->LoadObjects();
     Session->New();

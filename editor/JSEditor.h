@@ -22,12 +22,14 @@ class TDocumentFile;
 class TDocumentSession;
 class TDropDownButton;
 class TEditingAids;
+class TFileDrop;
 class TFormStorage;
 class TLanguageColouring;
 class TObjectBrowser;
 class TProcedureBrowser;
 class TRecentFiles;
 class TSettingsStore;
+class TStatusLine;
 class TTextAreaMenu;
 class TUiServices;
 
@@ -68,6 +70,7 @@ class TJSEditor : public QMainWindow {
     TDocumentSession& Document() const { return *Session; }
     TEditingAids& EditingAids() const { return *Aids; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
+    TStatusLine& Status() const { return *StatusLine; }
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -156,6 +159,8 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TEditingAids> Aids;
     std::unique_ptr<TLanguageColouring> Colouring;
     std::unique_ptr<TTextAreaMenu> TextAreaMenu;
+    std::unique_ptr<TStatusLine> StatusLine;
+    std::unique_ptr<TFileDrop> FileDrop;
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
 

@@ -57,8 +57,9 @@ TDocumentSession::TDocumentSession(TEditControl& Text, TUiServices& Ui, TDocumen
 bool TDocumentSession::New() {
     if (!Text.Modified()) return true;
     if (!SettleUnsavedChanges()) return false;
-    ClearText();
+    // The store first: those told of the cleared text see the new format.
     Store.Reset();
+    ClearText();
     return true;
 }
 

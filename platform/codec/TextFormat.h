@@ -30,6 +30,23 @@ constexpr const char* LineBreakName(TLineBreak Kind) {
     return "LF";
 }
 
+// The encoding as users know it: "UTF-8", "UTF-8 BOM", "Latin-1", "UTF-16 LE", "UTF-16 BE".
+constexpr const char* EncodingName(TTextEncoding Encoding) {
+    switch (Encoding) {
+        case TTextEncoding::Utf8Bom:
+            return "UTF-8 BOM";
+        case TTextEncoding::Latin1:
+            return "Latin-1";
+        case TTextEncoding::Utf16Le:
+            return "UTF-16 LE";
+        case TTextEncoding::Utf16Be:
+            return "UTF-16 BE";
+        case TTextEncoding::Utf8:
+            break;
+    }
+    return "UTF-8";
+}
+
 struct TTextFormat {
     TTextEncoding Encoding = TTextEncoding::Utf8;
     TLineBreak LineBreak = TLineBreak::Lf;

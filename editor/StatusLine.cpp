@@ -1,0 +1,57 @@
+#include "StatusLine.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <string_view>
+
+#include "CaretColumn.h"
+#include "Named.h"
+#include "TextFormat.h"
+
+namespace {
+
+QLabel* AddField(QStatusBar& Bar, const char* Name) {
+    auto* Field = Named(new QLabel(&Bar), Name);
+    Bar.addPermanentWidget(Field);
+    return Field;
+}
+
+}  // namespace
+
+TStatusLine::TStatusLine(QMainWindow& Window, QPlainTextEdit& Text, int TabWidth)
+    : Text(Text), TabWidth(TabWidth) {
+    Bar = Named(new QStatusBar(&Window), "StatusBar");
+    Window.setStatusBar(Bar);
+    Caret = AddField(*Bar, "CaretField");
+    Encoding = AddField(*Bar, "EncodingField");
+    LineBreak = AddField(*Bar, "LineBreakField");
+    connect(&Text, &QPlainTextEdit::cursorPositionChanged, this, &TStatusLine::ShowCaret);
+    ShowCaret();
+    ShowFormat({});
+}
+
+void TStatusLine::ShowFormat(const TTextFormat& Format) {
+    Encoding->setText(QString::fromLatin1(EncodingName(Format.Encoding)));
+    LineBreak->setText(QString::fromLatin1(LineBreakName(Format.LineBreak)));
+}
+
+void TStatusLine::ShowNote(const QString& Note, int Milliseconds) {
+    Bar->showMessage(Note, Milliseconds);
+}
+
+QString TStatusLine::CaretText() const { return Caret->text(); }
+
+QString TStatusLine::FormatText() const { return Encoding->text() + ", " + LineBreak->text(); }
+
+void TStatusLine::ShowCaret() {
+    const QTextCursor Cursor = Text.textCursor();
+    const QString Line = Cursor.block().text().left(Cursor.positionInBlock());
+    const int Column =
+        CaretColumn(std::u16string_view(reinterpret_cast<const char16_t*>(Line.utf16()),
+                                        static_cast<std::size_t>(Line.size())),
+                    TabWidth);
+    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Cursor.blockNumber() + 1).arg(Column));
+}
