@@ -1,14 +1,17 @@
 #include "RecentFiles.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
+#include <vector>
 
 #include "FormStorage.h"
 #include "HandlerEdge.h"
 #include "MRUManager.h"
 #include "Named.h"
 #include "Paths.h"
+#include "QtText.h"
 
 TRecentFiles::TRecentFiles(QWidget& Window, TFormStorage& FormStorage, TUiServices& Ui,
                            TOpenEvent OnOpen)
@@ -38,12 +41,24 @@ void TRecentFiles::RecentMenuStoreClick(const std::string& RecentName, const std
     OnOpen(RecentName);
 }
 
+bool TRecentFiles::EntryExists(const QVariant& Tag) const {
+    const std::vector<TRecentEntry>& Entries = RecentMenuStore->Strings().Entries();
+    bool IsNumber = false;
+    const int Index = Tag.toInt(&IsNumber);
+    if (!IsNumber || Index < 0 || static_cast<std::size_t>(Index) >= Entries.size()) return false;
+    return QFileInfo::exists(ToQString(Entries[static_cast<std::size_t>(Index)].Name));
+}
+
 void TRecentFiles::DropdownBtnMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    // Rebuilt at every press, before the menu opens, so it shows the list as it is.
+    // Rebuilt at every press, before the menu opens, so it shows the list as it
+    // is: the newest first, and a file that is gone (deleted, or on a drive
+    // not mounted now) greyed out until it is back.
     PopupMenu1->clear();
-    for (const QAction* Item : RecentMenus1->actions()) {
-        QAction* Copy = PopupMenu1->addAction(Item->text());
-        Copy->setData(Item->data());
+    const QList<QAction*> Items = RecentMenus1->actions();
+    for (auto Item = Items.crbegin(); Item != Items.crend(); ++Item) {
+        QAction* Copy = PopupMenu1->addAction((*Item)->text());
+        Copy->setData((*Item)->data());
+        Copy->setEnabled(EntryExists(Copy->data()));
         QObject::connect(Copy, &QAction::triggered, PopupMenu1,
                          [this, Copy] { RecentMenuStore->Click(*Copy); });
     }

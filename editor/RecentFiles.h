@@ -8,6 +8,7 @@
 
 class QMenu;
 class QAction;
+class QVariant;
 class QWidget;
 class TFormStorage;
 class TMRUManager;
@@ -36,6 +37,8 @@ class TRecentFiles {
   private:
     void RecentMenuStoreClick(const std::string& RecentName, const std::string& Caption,
                               int UserData);
+    // Whether the file of the entry an item's Tag picks is there.
+    bool EntryExists(const QVariant& Tag) const;
 
     TUiServices& Ui;
     TOpenEvent OnOpen;

@@ -13,6 +13,9 @@
 namespace {
 
 const QString BoxTitle = QStringLiteral("Quillet");
+const QString ScriptFilter = QStringLiteral("Javascript Source File (*.js)");
+const QString AllFilesFilter = QStringLiteral("All files (*)");
+const QString ScriptSuffix = QStringLiteral("js");
 
 bool IsOpenableScheme(const QString& Scheme) {
     return Scheme == u"http" || Scheme == u"https" || Scheme == u"mailto";
@@ -26,8 +29,16 @@ void TQtUiServices::SetUpFileDialog(QFileDialog& Dialog) const {
     // AnyFile for both: the open dialog accepts the name of a file that does
     // not exist yet.
     Dialog.setFileMode(QFileDialog::AnyFile);
-    Dialog.setNameFilter(QStringLiteral("Javascript Source File (*.js)"));
-    Dialog.setDefaultSuffix(QStringLiteral("js"));
+    Dialog.setNameFilters({ScriptFilter, AllFilesFilter});
+    Dialog.selectNameFilter(ScriptFilter);
+    // A name without an extension gets ".js" only while the scripts are shown:
+    // with all files, "tool" names the file tool, as a script without an
+    // extension may be called.
+    Dialog.setDefaultSuffix(ScriptSuffix);
+    QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog,
+                     [&Dialog](const QString& Filter) {
+                         Dialog.setDefaultSuffix(Filter == ScriptFilter ? ScriptSuffix : QString());
+                     });
 }
 
 std::optional<std::string> TQtUiServices::ChooseFile(QFileDialog& Dialog, QString& LastChosen) {

@@ -4,7 +4,7 @@
 # A settings file of random bytes: the window opens
 # with its design layout and the close writes a settings file that reads,
 # without an error. Files through the open dialog: a folder, a file deleted
-# once named, a recent entry whose file is gone, a 1 MB line and a 50 MB file;
+# once named, a recent entry whose file is gone (greyed out), a 1 MB line and a 50 MB file;
 # no file changes.
 # Usage: bad_input_test.sh PATH_TO_QUILLET
 set -euo pipefail
@@ -89,13 +89,13 @@ xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Return
 sleep 0.3
 
-# The recent entry of the gone file.
+# The recent entry of the gone file is greyed out: the keys pass it by and
+# nothing is opened.
 click_at "${dropdown_btn[@]}"
 sleep 0.5
 xdotool key --clearmodifiers Down Return
-box=$(wait_message_box) || fail "no message for a recent entry whose file is gone"
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers Return
+if box=$(wait_message_box 10); then fail "the greyed entry of a gone file was chosen"; fi
+xdotool key --clearmodifiers Escape
 wait_idle
 screenshot "$work/kept.png"
 n=$(count_colour "$work/kept.png" "$text_area" "$keyword")

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -653,9 +654,13 @@ TEST_F(JSEditorDocumentTest, DropDownShowsTheListAsItIsAtEveryPress) {
     auto* Button = Editor.findChild<QToolButton*>("DropdownBtn");
     const auto PressAndCompare = [&](Qt::MouseButton MouseButton) {
         QTest::mousePress(Button, MouseButton);
-        EXPECT_EQ(CaptionsOf(PopupMenu1()), Recent());
+        // The newest first: the list backwards, each item tagged with its entry.
+        QStringList Newest = Recent();
+        std::reverse(Newest.begin(), Newest.end());
+        EXPECT_EQ(CaptionsOf(PopupMenu1()), Newest);
         const QList<QAction*> Items = PopupMenu1().actions();
-        for (int I = 0; I < Items.size(); ++I) EXPECT_EQ(Items[I]->data().toInt(), I);
+        for (int I = 0; I < Items.size(); ++I)
+            EXPECT_EQ(Items[I]->data().toInt(), Items.size() - 1 - I);
         const bool Opened = PopupMenu1().isVisible();
         PopupMenu1().hide();
         QTest::mouseRelease(Button, MouseButton);
@@ -671,15 +676,35 @@ TEST_F(JSEditorDocumentTest, DropDownShowsTheListAsItIsAtEveryPress) {
     const std::string B = OpenNew("R&D.js", "b");
     EXPECT_FALSE(PressAndCompare(Qt::RightButton)) << "only a left press opens the menu";
     ASSERT_EQ(PopupMenu1().actions().size(), 2);
-    EXPECT_EQ(PopupMenu1().actions().at(1)->text(), QString::fromStdString(PathOf("R&&D.js")))
+    EXPECT_EQ(PopupMenu1().actions().at(0)->text(), QString::fromStdString(PathOf("R&&D.js")))
         << "a & in a path shows as itself";
 
-    PopupMenu1().actions().at(0)->trigger();
+    PopupMenu1().actions().at(1)->trigger();
     EXPECT_EQ(FileName(), A);
     EXPECT_EQ(Text(), u"a");
     EXPECT_EQ(Recent(),
               (QStringList{QString::fromStdString(PathOf("R&&D.js")), QString::fromStdString(A)}));
     EXPECT_TRUE(PressAndCompare(Qt::LeftButton));
+}
+
+TEST_F(JSEditorDocumentTest, DropDownGreysOutFilesThatAreGoneUntilTheyAreBack) {
+    auto* Button = Editor.findChild<QToolButton*>("DropdownBtn");
+    const std::string A = OpenNew("a.js", "a");
+    OpenNew("b.js", "b");
+    const auto EnabledAtPress = [&] {
+        QTest::mousePress(Button, Qt::LeftButton);
+        std::vector<bool> Enabled;
+        for (const QAction* Item : PopupMenu1().actions()) Enabled.push_back(Item->isEnabled());
+        PopupMenu1().hide();
+        QTest::mouseRelease(Button, Qt::LeftButton);
+        return Enabled;
+    };
+    EXPECT_EQ(EnabledAtPress(), (std::vector<bool>{true, true}));
+    fs::remove(A);
+    EXPECT_EQ(EnabledAtPress(), (std::vector<bool>{true, false})) << "b.js first, then a.js";
+    EXPECT_EQ(Recent().size(), 2) << "a file that is gone stays listed";
+    WriteFile("a.js", "again");
+    EXPECT_EQ(EnabledAtPress(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(JSEditorDocumentTest, DropDownOpensOnePixelLeftOfTheButtonsBottomLeftCorner) {

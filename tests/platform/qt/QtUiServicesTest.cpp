@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "ModalDriver.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 using TFileDriver = TModalDriver<QFileDialog>;
 using TBoxDriver = TModalDriver<QMessageBox>;
+
+const QStringList Filters = {"Javascript Source File (*.js)", "All files (*)"};
 
 class QtUiServices : public testing::Test {
   protected:
@@ -46,7 +50,7 @@ TEST_F(QtUiServices, OpenDialogAcceptsANameThatDoesNotExist) {
     const TFileDriver Driver([&](QFileDialog& Dialog) {
         EXPECT_EQ(Dialog.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(Dialog.fileMode(), QFileDialog::AnyFile);
-        EXPECT_EQ(Dialog.nameFilters(), QStringList{"Javascript Source File (*.js)"});
+        EXPECT_EQ(Dialog.nameFilters(), Filters);
         EXPECT_EQ(Dialog.defaultSuffix(), "js");
         Choose(Dialog, Missing);
     });
@@ -56,7 +60,7 @@ TEST_F(QtUiServices, OpenDialogAcceptsANameThatDoesNotExist) {
 TEST_F(QtUiServices, SaveDialogAsksBeforeReplacingAnExistingFile) {
     const TFileDriver Driver([](QFileDialog& Dialog) {
         EXPECT_EQ(Dialog.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(Dialog.nameFilters(), QStringList{"Javascript Source File (*.js)"});
+        EXPECT_EQ(Dialog.nameFilters(), Filters);
         EXPECT_FALSE(Dialog.testOption(QFileDialog::DontConfirmOverwrite));
         Dialog.reject();
     });
@@ -77,6 +81,44 @@ TEST_F(QtUiServices, SaveDialogCanReplaceWithoutAsking) {
 TEST_F(QtUiServices, SaveDialogAppendsTheDefaultExtension) {
     const TFileDriver Driver([&](QFileDialog& Dialog) { Choose(Dialog, PathOf("script")); });
     EXPECT_EQ(Services.SaveFileName(), PathOf("script.js"));
+}
+
+// The file-type box as a person works it: a key press moves to the next or
+// the previous filter.
+void ChooseFilter(QFileDialog& Dialog, Qt::Key Key) {
+    auto* Types = Dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(Types, nullptr);
+    QTest::keyClick(Types, Key);
+}
+
+TEST_F(QtUiServices, TheJavascriptSuffixIsAddedOnlyWhileScriptsAreShown) {
+    std::ofstream(PathOf("tool")) << "x";
+    const struct {
+        bool Saving;
+        std::vector<Qt::Key> Moves;
+        const char* Typed;
+        const char* Chosen;
+    } Cases[] = {
+        {true, {}, "script", "script.js"},
+        {true, {Qt::Key_Down}, "script", "script"},
+        {true, {Qt::Key_Down, Qt::Key_Up}, "script", "script.js"},
+        {true, {}, "lib.mjs", "lib.mjs"},
+        {false, {}, "other", "other.js"},
+        {false, {Qt::Key_Down}, "tool", "tool"},
+        {false, {Qt::Key_Down}, "lib.cjs", "lib.cjs"},
+    };
+    for (const auto& Case : Cases) {
+        TQtUiServices Fresh;
+        Fresh.SetConfirmOverwrite(false);
+        const TFileDriver Driver([&](QFileDialog& Dialog) {
+            EXPECT_EQ(Dialog.selectedNameFilter(), Filters.first()) << "scripts come first";
+            for (const Qt::Key Move : Case.Moves) ChooseFilter(Dialog, Move);
+            Choose(Dialog, PathOf(Case.Typed));
+        });
+        EXPECT_EQ(Case.Saving ? Fresh.SaveFileName() : Fresh.OpenFileName(), PathOf(Case.Chosen))
+            << (Case.Saving ? "save " : "open ") << Case.Typed << " after " << Case.Moves.size()
+            << " move(s)";
+    }
 }
 
 TEST_F(QtUiServices, EachDialogOffersTheNameLastChosenInIt) {
