@@ -30,7 +30,17 @@ bool TFileDrop::eventFilter(QObject* Watched, QEvent* Event) {
     if (Type != QEvent::DragEnter && Type != QEvent::DragMove && Type != QEvent::Drop)
         return QObject::eventFilter(Watched, Event);
     auto* Drag = static_cast<QDropEvent*>(Event);
-    const std::string Path = DroppedPath(Drag->mimeData());
+    std::string Path = DroppedPath(Drag->mimeData());
+    if (Type == QEvent::DragEnter) {
+        EnteredPath = Path;
+    } else if (Path.empty() && Type == QEvent::Drop && Drag->mimeData() &&
+               Drag->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+        // A drag from another program may no longer hand over its addresses
+        // once the button is released (they are asked for again at the
+        // drop); the file is the one the drag came in with.
+        Path = EnteredPath;
+    }
+    if (Type == QEvent::Drop) EnteredPath.clear();
     if (Path.empty()) return QObject::eventFilter(Watched, Event);
     Drag->setDropAction(Qt::CopyAction);
     Drag->accept();

@@ -30,4 +30,6 @@ class TFileDrop : public QObject {
 
   private:
     TOpenEvent OnOpen;
+    // The file of the drag in progress, as read when it came in.
+    std::string EnteredPath;
 };

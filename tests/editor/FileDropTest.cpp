@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QVariant>
 #include <fstream>
 #include <string>
 
@@ -63,6 +64,34 @@ TEST_F(FileDropTest, AFileDroppedOnTheWindowOrTheTextAreaIsOpened) {
         Editor->Document().Open(A);
     }
     EXPECT_TRUE(Ui.Errors().empty());
+}
+
+// Data whose addresses can no longer be read once Gone is set, as another
+// program's drag may behave at the drop.
+class TFadingData : public QMimeData {
+  public:
+    bool Gone = false;
+
+  protected:
+    QVariant retrieveData(const QString& Format, QMetaType Type) const override {
+        return Gone ? QVariant() : QMimeData::retrieveData(Format, Type);
+    }
+};
+
+TEST_F(FileDropTest, ADropWhoseAddressesFadeOpensTheFileItCameInWith) {
+    const std::string A = WriteFile("a.js", "alpha");
+    QWidget* Target = Memo().viewport();
+    const QPoint At(10, 10);
+    TFadingData Data;
+    Data.setUrls({FileUrl(A)});
+    QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Target, &Enter);
+    Data.Gone = true;
+    QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Target, &Dropped);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Dropped.isAccepted());
+    EXPECT_EQ(Text(), "alpha");
 }
 
 TEST_F(FileDropTest, ADropOverUnsavedChangesAsksFirstAsOpenDoes) {
