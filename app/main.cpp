@@ -1,17 +1,33 @@
 #include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <vector>
 
 #include "AppIcon.h"
+#include "CommandLine.h"
 #include "ExportCommand.h"
 #include "HeapReturn.h"
 #include "JSEditor.h"
 #include "QtSettingsStore.h"
 #include "QtUiServices.h"
+#include "StartDocument.h"
 
-// Reads no arguments but the export's: everything the editor needs is its
-// design and its settings.
+namespace {
+
+// Another Quillet of its own, given the arguments directly (no shell).
+bool LaunchQuillet(const std::vector<std::string>& Arguments) {
+    QStringList List;
+    for (const std::string& Argument : Arguments) List << QString::fromStdString(Argument);
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), List);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // Before Qt starts: the export shows no window and needs no display.
     if (AsksForHtmlExport(argc, argv)) return RunHtmlExport(argc, argv);
+    std::vector<TStartFile> Files;
+    if (const std::optional<int> Status = ReadCommandLine(argc, argv, Files)) return *Status;
     KeepHeapReturnable();
     QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
@@ -25,5 +41,10 @@ int main(int argc, char* argv[]) {
     TJSEditor Editor(Ui, Settings);
     Ui.SetParent(&Editor);
     Editor.show();
+    // Once the window is laid out, so that the caret is scrolled into the
+    // view it really has; an error shows over the window.
+    QTimer::singleShot(0, &Editor, [&] {
+        OpenStartFiles(Files, Editor.Document(), Editor.TextArea(), Ui, LaunchQuillet);
+    });
     return QApplication::exec();
 }

@@ -21,6 +21,7 @@ class TColorMemo;
 class TDocumentFile;
 class TDocumentSession;
 class TDropDownButton;
+class TEditControl;
 class TEditingAids;
 class TFormStorage;
 class TLanguageColouring;
@@ -66,6 +67,7 @@ class TJSEditor : public QMainWindow {
     std::uint8_t RefreshTicks() const;
 
     TDocumentSession& Document() const { return *Session; }
+    TEditControl& TextArea() const;
     TEditingAids& EditingAids() const { return *Aids; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
 
