@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppIcon.h"
+#include "ColorMemo.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "HeapReturn.h"
@@ -42,9 +43,13 @@ int main(int argc, char* argv[]) {
     Ui.SetParent(&Editor);
     Editor.show();
     // Once the window is laid out, so that the caret is scrolled into the
-    // view it really has; an error shows over the window.
+    // view it really has; an error shows over the window. The caret's line
+    // is centred: the window manager's frame, added later, takes a few rows
+    // off the bottom of the view.
     QTimer::singleShot(0, &Editor, [&] {
-        OpenStartFiles(Files, Editor.Document(), Editor.TextArea(), Ui, LaunchQuillet);
+        TColorMemo& Text = Editor.TextArea();
+        OpenStartFiles(Files, Editor.Document(), Text, Ui, LaunchQuillet);
+        Text.centerCursor();
     });
     return QApplication::exec();
 }

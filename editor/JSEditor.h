@@ -21,7 +21,6 @@ class TColorMemo;
 class TDocumentFile;
 class TDocumentSession;
 class TDropDownButton;
-class TEditControl;
 class TEditingAids;
 class TFormStorage;
 class TLanguageColouring;
@@ -67,7 +66,7 @@ class TJSEditor : public QMainWindow {
     std::uint8_t RefreshTicks() const;
 
     TDocumentSession& Document() const { return *Session; }
-    TEditControl& TextArea() const;
+    TColorMemo& TextArea() const;
     TEditingAids& EditingAids() const { return *Aids; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
 

@@ -72,6 +72,15 @@ class StartDocumentTest : public testing::Test {
                        });
     }
 
+    // Name:4 refused with Open's message, other.js still launched.
+    void ExpectRefused(const std::string& Name, const std::string& Reason) {
+        Start({Name + ":4", "other.js"});
+        EXPECT_THAT(Ui.Errors(), ElementsAre("Cannot open file " + (Dir / Name).string() + Reason));
+        EXPECT_EQ(Text.GetTextStr(), u"");
+        EXPECT_EQ(Session.FileName(), "");
+        EXPECT_THAT(Launched, ElementsAre(ElementsAre((Dir / "other.js").string())));
+    }
+
     fs::path Dir;
     TFakeEditControl Text;
     TScriptedUiServices Ui;
@@ -124,22 +133,14 @@ TEST_F(StartDocumentTest, AMissingFileWithoutJsInItsNameAsksForANameAtSave) {
 
 TEST_F(StartDocumentTest, WhatOpenRefusesIsShownAndTheOtherFilesStillStart) {
     fs::create_directory(Dir / "folder.js");
+    ExpectRefused("folder.js", ": Is a directory");
+}
+
+TEST_F(StartDocumentTest, AnUnreadableFileIsRefused) {
     const std::string Locked = Write("locked.js", "secret");
     ::chmod(Locked.c_str(), 0);
-    const bool Readable = ::access(Locked.c_str(), R_OK) == 0;  // root reads it anyway
-    for (const std::string Name : {"folder.js", "locked.js"}) {
-        SCOPED_TRACE(Name);
-        if (Name == "locked.js" && Readable) continue;
-        const std::size_t Shown = Ui.Errors().size();
-        Launched.clear();
-        Start({Name + ":4", "other.js"});
-        ASSERT_EQ(Ui.Errors().size(), Shown + 1);
-        EXPECT_THAT(Ui.Errors().back(),
-                    testing::StartsWith("Cannot open file " + (Dir / Name).string() + ": "));
-        EXPECT_EQ(Text.GetTextStr(), u"");
-        EXPECT_EQ(Session.FileName(), "");
-        EXPECT_THAT(Launched, ElementsAre(ElementsAre((Dir / "other.js").string())));
-    }
+    if (::access(Locked.c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads any file";
+    ExpectRefused("locked.js", ": Permission denied");
 }
 
 TEST_F(StartDocumentTest, AProgramThatCannotStartIsShown) {
