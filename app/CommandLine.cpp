@@ -11,6 +11,36 @@
 namespace {
 
 const QString ExportOption = QStringLiteral("export-html");
+const QString HelpOption = QStringLiteral("help");
+
+// The toolkit's own options, which QApplication reads from the same command
+// line: those that take a value, and those that stand alone.
+const QStringList ToolkitValueOptions = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
+const QStringList ToolkitFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// Arguments without the toolkit's options (and their values), up to "--".
+QStringList WithoutToolkitOptions(const QStringList& Arguments) {
+    QStringList Kept;
+    bool Options = true;
+    for (qsizetype Index = 0; Index < Arguments.size(); ++Index) {
+        const QString& Argument = Arguments[Index];
+        if (Argument == QStringLiteral("--")) Options = false;
+        const bool Dashed = Options && Argument.startsWith('-');
+        const QString Name =
+            Argument.mid(Argument.startsWith(QStringLiteral("--")) ? 2 : 1).section('=', 0, 0);
+        if (Dashed && ToolkitFlags.contains(Name)) continue;
+        if (Dashed && Name == QStringLiteral("qmljsdebugger")) continue;
+        if (Dashed && ToolkitValueOptions.contains(Name)) {
+            if (!Argument.contains('=')) ++Index;
+            continue;
+        }
+        Kept << Argument;
+    }
+    return Kept;
+}
 
 void Print(std::FILE* Stream, const QString& Text) {
     std::fputs(Text.toLocal8Bit().constData(), Stream);
@@ -28,7 +58,10 @@ void DescribeArguments(QCommandLineParser& Parser) {
         QStringLiteral("Quillet, an editor for JavaScript files.\n"
                        "The first FILE opens in the window, each further one in a window of "
                        "its own;\na FILE that is not there starts a new document of that name."));
-    Parser.addHelpOption();
+    // Not addHelpOption: its --help-all lists the toolkit's options, which
+    // only a running application knows.
+    Parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpOption, QStringLiteral("?")},
+                                        QStringLiteral("Displays this help.")));
     Parser.addVersionOption();
     Parser.addOption(QCommandLineOption(
         ExportOption,
@@ -57,11 +90,11 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], std::vector<TStartFil
     DescribeArguments(Parser);
     QStringList Arguments;
     for (int Index = 0; Index < argc; ++Index) Arguments << QString::fromLocal8Bit(argv[Index]);
-    if (!Parser.parse(Arguments)) {
+    if (!Parser.parse(WithoutToolkitOptions(Arguments))) {
         Print(stderr, Parser.errorText() + QStringLiteral("\n\n") + HelpText(Parser));
         return 2;
     }
-    if (Parser.isSet(QStringLiteral("help"))) {
+    if (Parser.isSet(HelpOption)) {
         Print(stdout, HelpText(Parser));
         return 0;
     }

@@ -42,6 +42,10 @@ for platform in none offscreen; do
     [ "$(cat "$work/out")" = "Quillet $version" ] || fail "($platform) $option said '$(cat "$work/out")'"
   done
 
+  # The toolkit's own options are left to it, with their values.
+  expect_status 0 -style fusion -reverse -platform=offscreen --version
+  [ "$(cat "$work/out")" = "Quillet $version" ] || fail "($platform) the toolkit's options hid --version"
+
   expect_status 2 --no-such-option a.js
   grep -qxF "Unknown option 'no-such-option'." "$work/err" || fail "an unknown option said: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "an unknown option wrote to standard output"
