@@ -15,7 +15,8 @@ class TUiServices;
 using TLaunchEvent = std::function<bool(const std::vector<std::string>& Arguments)>;
 
 // Puts the caret at Line:Column (1-based, each clamped to the text; 0 is the
-// first), scrolls it into view and gives the text area the keyboard.
+// first; a character outside the BMP is one column), scrolls it into view
+// and gives the text area the keyboard.
 void PlaceCaretAt(TEditControl& Text, std::int32_t Line, std::int32_t Column);
 
 // The files of the command line: the first in the document, opened as Open

@@ -46,6 +46,12 @@ TEST(PlaceCaretAtTest, ClampsTheLineAndColumnToTheText) {
     TFakeEditControl Empty;
     PlaceCaretAt(Empty, 5, 5);
     EXPECT_EQ(Empty.SelStart(), 0);
+    // Columns count characters: the caret never splits a surrogate pair.
+    TFakeEditControl Wide(u"\U0001F600\U0001F600x");
+    for (const auto& [Column, Pos] : {std::pair{2, 2}, {3, 4}, {4, 5}, {9, 5}}) {
+        PlaceCaretAt(Wide, 1, Column);
+        EXPECT_EQ(Wide.SelStart(), Pos) << "column " << Column;
+    }
 }
 
 // A folder of the test's own, a session over the fake control and the real
