@@ -1,17 +1,34 @@
 #include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <vector>
 
 #include "AppIcon.h"
+#include "ColorMemo.h"
+#include "CommandLine.h"
 #include "ExportCommand.h"
 #include "HeapReturn.h"
 #include "JSEditor.h"
 #include "QtSettingsStore.h"
 #include "QtUiServices.h"
+#include "StartDocument.h"
 
-// Reads no arguments but the export's: everything the editor needs is its
-// design and its settings.
+namespace {
+
+// Another Quillet of its own, given the arguments directly (no shell).
+bool LaunchQuillet(const std::vector<std::string>& Arguments) {
+    QStringList List;
+    for (const std::string& Argument : Arguments) List << QString::fromStdString(Argument);
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), List);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // Before Qt starts: the export shows no window and needs no display.
     if (AsksForHtmlExport(argc, argv)) return RunHtmlExport(argc, argv);
+    std::vector<TStartFile> Files;
+    if (const std::optional<int> Status = ReadCommandLine(argc, argv, Files)) return *Status;
     KeepHeapReturnable();
     QApplication App(argc, argv);
     QApplication::setApplicationName("Quillet");
@@ -25,5 +42,14 @@ int main(int argc, char* argv[]) {
     TJSEditor Editor(Ui, Settings);
     Ui.SetParent(&Editor);
     Editor.show();
+    // Once the window is laid out, so that the caret is scrolled into the
+    // view it really has; an error shows over the window. The caret's line
+    // is centred: the window manager's frame, added later, takes a few rows
+    // off the bottom of the view.
+    QTimer::singleShot(0, &Editor, [&] {
+        TColorMemo& Text = Editor.TextArea();
+        OpenStartFiles(Files, Editor.Document(), Text, Ui, LaunchQuillet);
+        Text.centerCursor();
+    });
     return QApplication::exec();
 }

@@ -544,5 +544,6 @@ void TJSEditor::WebsiteBtnClick() {
 
 const std::string& TJSEditor::FileName() const { return Session->FileName(); }
 bool TJSEditor::HasName() const { return Session->HasName(); }
+TColorMemo& TJSEditor::TextArea() const { return *ColorMemo; }
 std::int32_t TJSEditor::FindPos() const { return Aids->FindPos(); }
 std::uint8_t TJSEditor::RefreshTicks() const { return Procedures->RefreshTicks(); }

@@ -68,6 +68,7 @@ class TJSEditor : public QMainWindow {
     std::uint8_t RefreshTicks() const;
 
     TDocumentSession& Document() const { return *Session; }
+    TColorMemo& TextArea() const;
     TEditingAids& EditingAids() const { return *Aids; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
     TStatusLine& Status() const { return *StatusLine; }

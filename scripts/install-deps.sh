@@ -16,8 +16,9 @@ packages=(
   fonts-liberation fontconfig
   # real-window tests
   xvfb openbox xdotool xclip imagemagick x11-utils
-  # the launcher entry's check
+  # the launcher entry's and the AppStream metainfo's checks
   desktop-file-utils
+  appstream
   # fuzzing, sanitizers and formatting
   clang libclang-rt-14-dev clang-format
   # the lexer's oracle test: a real JavaScript parser

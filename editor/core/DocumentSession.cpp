@@ -100,6 +100,15 @@ void TDocumentSession::Open(const std::string& Path) {
     if (NamesAScript(Path)) Named = true;
 }
 
+bool TDocumentSession::StartNamed(const std::string& Path) {
+    if (Text.Modified() && !SettleUnsavedChanges()) return false;
+    ClearText();
+    Store.Reset();
+    Name = Path;
+    Named = NamesAScript(Path);
+    return true;
+}
+
 void TDocumentSession::OpenChosen() {
     if (const std::optional<std::string> Path = Ui.OpenFileName()) Open(*Path);
 }

@@ -32,6 +32,10 @@ class TDocumentSession {
     bool New();
     // The file at Path, once unsaved changes are settled.
     void Open(const std::string& Path);
+    // A new, empty document named Path, once unsaved changes are settled;
+    // nothing is written until Save, which writes there without asking when
+    // the name holds ".js". False when the prompt was cancelled.
+    bool StartNamed(const std::string& Path);
     // Open on the path the open dialog gives; nothing when it is cancelled.
     void OpenChosen();
     // Writes to the document's own file, or asks for a name first.

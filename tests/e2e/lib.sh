@@ -108,22 +108,24 @@ preset_options() {
   { echo "[Options]"; printf '%s\n' "$@"; } >"$settings"
 }
 
-# Starts the program ($1) with the test's own settings folder; sets app (the
-# process id). No desktop theme is named, so the file dialogs are Qt's own.
+# Starts the program ($1, given the further arguments) with the test's own
+# settings folder; sets app (the process id). No desktop theme is named, so
+# the file dialogs are Qt's own.
 launch_quillet() {
   env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
     QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-    "$1" >>"$work/quillet.log" 2>&1 &
+    "$@" >>"$work/quillet.log" 2>&1 &
   app=$!
   pids+=("$app")
   window=""
 }
 
-# Starts the program ($1) with the test's own settings folder and waits for
-# its window; sets app (the process id) and window (the X window id).
+# Starts the program ($1, given the further arguments) with the test's own
+# settings folder and waits for its window; sets app (the process id) and
+# window (the X window id).
 start_quillet() {
   local n
-  launch_quillet "$1"
+  launch_quillet "$@"
   for ((n = 0; n < 200; n++)); do
     window=$(xdotool search --onlyvisible --name '^Quillet$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
