@@ -30,6 +30,8 @@ class TRecentFiles;
 class TSettingsStore;
 class TTextAreaMenu;
 class TUiServices;
+class TWindowCommands;
+class TWindowTitle;
 
 // The editor's main window: a toolbar, the object browser above, and beside the
 // procedure list the text area. It builds the form, places the parts and
@@ -83,7 +85,8 @@ class TJSEditor : public QMainWindow {
     void CreateObjectPanel(QWidget* Parent);
     void CreateTextPanel(QWidget* Parent);
     void CreateFeatures(const std::string& ObjectsPath);
-    void CreateColouring();
+    void CreateCommands();
+    void CreateColouring(QAction* Export);
     void CreateImages();
     void SetTabOrder();
     void ConnectHandlers();
@@ -156,6 +159,8 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TEditingAids> Aids;
     std::unique_ptr<TLanguageColouring> Colouring;
     std::unique_ptr<TTextAreaMenu> TextAreaMenu;
+    std::unique_ptr<TWindowTitle> Title;
+    TWindowCommands* Commands = nullptr;  // owned by the window
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
 
