@@ -18,11 +18,11 @@ class TUiServices;
 // The window's commands as actions with keys that work wherever the focus is
 // in the window: the toolbar's commands given to it, and the window's own
 // (Find, Go to line, Quit, Redo on Ctrl+Y). A key the text area or the find
-// box would take for one of its own editing moves (Ctrl+E, the end of the
-// line on X11) still runs the command; none of the keys either needs (Tab,
-// Ctrl+Z, Ctrl+A, the arrows, Ctrl+C, Ctrl+V, Ctrl+X) is a command. In the
-// find box, Enter finds the next match, Shift+Enter the previous one, and
-// Escape goes back to the text.
+// box would take for one of its own moves where the desktop binds it so
+// (Ctrl+Y, the find box's own redo on some) still runs the command; none of
+// the keys either needs (Tab, Ctrl+Z, Ctrl+A, the arrows, Ctrl+C, Ctrl+V,
+// Ctrl+X) is a command. In the find box, Enter finds the next match,
+// Shift+Enter the previous one, and Escape goes back to the text.
 class TWindowCommands : public QObject {
   public:
     using THandler = std::function<void()>;
