@@ -36,8 +36,8 @@ class TWindowTitle;
 // The editor's main window: a toolbar, the object browser above, and beside the
 // procedure list the text area. It builds the form, places the parts and
 // composes the features that own them: the document session, the recent
-// files, the object and procedure browsers and the editing aids. The panes'
-// sizes are kept between runs.
+// files, the object and procedure browsers, the editing aids, the commands'
+// keys and the title. The panes' sizes are kept between runs.
 class TJSEditor : public QMainWindow {
     Q_OBJECT
 

@@ -34,14 +34,28 @@ void PrintTo(TFocus Focus, std::ostream* Out) {
 }
 
 class CommandsTest : public EditorWindowTest {
+  public:
+    // What the table of keys below arranges and checks.
+    TScriptedUiServices& Scripted() { return Ui; }
+    TColorMemo& Text() const { return Memo(); }
+    TJSEditor& Window() const { return *Editor; }
+    QComboBox& FindBox() const { return *Child<QComboBox>("cboFindings"); }
+    std::string PathOf(const char* Name) const { return Folder.filePath(Name).toStdString(); }
+    bool FindBoxHasFocus() const {
+        QWidget* Focused = QApplication::focusWidget();
+        return Focused == &FindBox() || Focused == FindBox().lineEdit();
+    }
+    void SetText(std::u16string_view Typed) {
+        Memo().LoadText(Typed);
+        Memo().SetSelStart(0);
+    }
+
   protected:
     void SetUp() override {
         Open();
         Show();
     }
 
-    QComboBox& FindBox() const { return *Child<QComboBox>("cboFindings"); }
-    std::string PathOf(const char* Name) const { return Folder.filePath(Name).toStdString(); }
     QString Title() const { return Editor->windowHandle()->title(); }
 
     void FocusOn(TFocus Focus) {
@@ -49,10 +63,6 @@ class CommandsTest : public EditorWindowTest {
         Target->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(Target->hasFocus());
-    }
-    bool FindBoxHasFocus() const {
-        QWidget* Focused = QApplication::focusWidget();
-        return Focused == &FindBox() || Focused == FindBox().lineEdit();
     }
     // The key as the focused widget gets it from the keyboard.
     static void Press(const QKeySequence& Key) {
@@ -74,10 +84,7 @@ struct TKeyCase {
 };
 
 class KeyTest : public CommandsTest,
-                public testing::WithParamInterface<std::tuple<TKeyCase, TFocus>> {
-  public:
-    friend struct TKeyCases;
-};
+                public testing::WithParamInterface<std::tuple<TKeyCase, TFocus>> {};
 
 TEST_P(KeyTest, RunsItsCommand) {
     const auto& [Case, Focus] = GetParam();
@@ -87,125 +94,107 @@ TEST_P(KeyTest, RunsItsCommand) {
     Case.Check(*this);
 }
 
-// The checks reach the fixture's protected parts as a friend would.
-struct TKeyCases {
-    static TScriptedUiServices& Ui(CommandsTest& Test) { return static_cast<KeyTest&>(Test).Ui; }
-    static TColorMemo& Memo(CommandsTest& Test) { return static_cast<KeyTest&>(Test).Memo(); }
-    static QComboBox& FindBox(CommandsTest& Test) { return static_cast<KeyTest&>(Test).FindBox(); }
-    static std::string PathOf(CommandsTest& Test, const char* Name) {
-        return static_cast<KeyTest&>(Test).PathOf(Name);
-    }
-    static TJSEditor& Editor(CommandsTest& Test) { return *static_cast<KeyTest&>(Test).Editor; }
-    static void SetText(CommandsTest& Test, std::u16string_view Text) {
-        Memo(Test).LoadText(Text);
-        Memo(Test).SetSelStart(0);
-    }
-    static void SearchFor(CommandsTest& Test, const char* Text) { FindBox(Test).setEditText(Text); }
-};
-
 std::vector<TKeyCase> KeyCases() {
-    using C = TKeyCases;
     const auto Nothing = [](CommandsTest&) {};
     return {
         {"New", QKeySequence(Qt::CTRL | Qt::Key_N),
          [](CommandsTest& T) {
-             C::Memo(T).SetSelText(u"typed");
-             C::Ui(T).AnswerBox(TMsgAnswer::No);
+             T.Text().SetSelText(u"typed");
+             T.Scripted().AnswerBox(TMsgAnswer::No);
          },
          [](CommandsTest& T) {
-             EXPECT_EQ(C::Memo(T).GetTextStr(), u"");
-             EXPECT_EQ(C::Ui(T).Questions().size(), 1U);
+             EXPECT_EQ(T.Text().GetTextStr(), u"");
+             EXPECT_EQ(T.Scripted().Questions().size(), 1U);
          }},
         {"Open", QKeySequence(Qt::CTRL | Qt::Key_O),
          [](CommandsTest& T) {
-             std::ofstream(C::PathOf(T, "opened.js")) << "opened";
-             C::Ui(T).AnswerOpen(C::PathOf(T, "opened.js"));
+             std::ofstream(T.PathOf("opened.js")) << "opened";
+             T.Scripted().AnswerOpen(T.PathOf("opened.js"));
          },
-         [](CommandsTest& T) { EXPECT_EQ(C::Memo(T).GetTextStr(), u"opened"); }},
+         [](CommandsTest& T) { EXPECT_EQ(T.Text().GetTextStr(), u"opened"); }},
         {"Save", QKeySequence(Qt::CTRL | Qt::Key_S),
          [](CommandsTest& T) {
-             C::Memo(T).SetSelText(u"saved");
-             C::Ui(T).AnswerSave(C::PathOf(T, "saved.js"));
+             T.Text().SetSelText(u"saved");
+             T.Scripted().AnswerSave(T.PathOf("saved.js"));
          },
          [](CommandsTest& T) {
-             EXPECT_EQ(ReadFile(C::PathOf(T, "saved.js")), "saved");
-             EXPECT_FALSE(C::Memo(T).Modified());
+             EXPECT_EQ(ReadFile(T.PathOf("saved.js")), "saved");
+             EXPECT_FALSE(T.Text().Modified());
          }},
         {"SaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [](CommandsTest& T) {
-             C::SetText(T, u"as");
-             C::Ui(T).AnswerSave(C::PathOf(T, "as.js"));
+             T.SetText(u"as");
+             T.Scripted().AnswerSave(T.PathOf("as.js"));
          },
-         [](CommandsTest& T) { EXPECT_EQ(ReadFile(C::PathOf(T, "as.js")), "as"); }},
+         [](CommandsTest& T) { EXPECT_EQ(ReadFile(T.PathOf("as.js")), "as"); }},
         {"CopyAsHtml", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-         [](CommandsTest& T) { C::SetText(T, u"var html;"); },
+         [](CommandsTest& T) { T.SetText(u"var html;"); },
          [](CommandsTest& T) {
-             EXPECT_THAT(QString::fromStdU16String(C::Ui(T).ClipboardText()).toStdString(),
+             EXPECT_THAT(QString::fromStdU16String(T.Scripted().ClipboardText()).toStdString(),
                          HasSubstr("<SCRIPT LANGUAGE=\"JAVASCRIPT\">\r\n<!--\r\nvar html;"));
          }},
         {"ExportAsHtml", QKeySequence(Qt::CTRL | Qt::Key_E),
          [](CommandsTest& T) {
-             C::SetText(T, u"var page;");
-             C::Ui(T).AnswerExport(C::PathOf(T, "page.html"));
+             T.SetText(u"var page;");
+             T.Scripted().AnswerExport(T.PathOf("page.html"));
          },
          [](CommandsTest& T) {
-             EXPECT_THAT(ReadFile(C::PathOf(T, "page.html")), HasSubstr("page"));
-             EXPECT_EQ(C::Ui(T).ExportSuggestion(), "Untitled.html");
+             EXPECT_THAT(ReadFile(T.PathOf("page.html")), HasSubstr("page"));
+             EXPECT_EQ(T.Scripted().ExportSuggestion(), "Untitled.html");
          }},
         {"Find", QKeySequence(Qt::CTRL | Qt::Key_F),
-         [](CommandsTest& T) { C::SearchFor(T, "wanted"); },
+         [](CommandsTest& T) { T.FindBox().setEditText("wanted"); },
          [](CommandsTest& T) {
-             QWidget* Focused = QApplication::focusWidget();
-             EXPECT_TRUE(Focused == &C::FindBox(T) || Focused == C::FindBox(T).lineEdit());
-             EXPECT_EQ(C::FindBox(T).lineEdit()->selectedText(), "wanted");
+             EXPECT_TRUE(T.FindBoxHasFocus());
+             EXPECT_EQ(T.FindBox().lineEdit()->selectedText(), "wanted");
          }},
         {"FindNext", QKeySequence(Qt::Key_F3),
          [](CommandsTest& T) {
-             C::SetText(T, u"ab ab ab");
-             C::SearchFor(T, "ab");
+             T.SetText(u"ab ab ab");
+             T.FindBox().setEditText("ab");
          },
          [](CommandsTest& T) {
-             EXPECT_EQ(C::Memo(T).SelStart(), 0);
-             EXPECT_EQ(C::Memo(T).SelLength(), 2);
-             EXPECT_TRUE(C::Memo(T).hasFocus());
+             EXPECT_EQ(T.Text().SelStart(), 0);
+             EXPECT_EQ(T.Text().SelLength(), 2);
+             EXPECT_TRUE(T.Text().hasFocus());
          }},
         {"FindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
          [](CommandsTest& T) {
-             C::SetText(T, u"ab ab ab");
-             C::SearchFor(T, "ab");
+             T.SetText(u"ab ab ab");
+             T.FindBox().setEditText("ab");
          },
          [](CommandsTest& T) {
-             EXPECT_EQ(C::Memo(T).SelStart(), 6);
-             EXPECT_EQ(C::Memo(T).SelLength(), 2);
+             EXPECT_EQ(T.Text().SelStart(), 6);
+             EXPECT_EQ(T.Text().SelLength(), 2);
          }},
         {"GoToLine", QKeySequence(Qt::CTRL | Qt::Key_G),
          [](CommandsTest& T) {
-             C::SetText(T, u"one\r\ntwo\r\nthree");
-             C::Ui(T).AnswerLine("2:3");
+             T.SetText(u"one\r\ntwo\r\nthree");
+             T.Scripted().AnswerLine("2:3");
          },
          [](CommandsTest& T) {
-             EXPECT_EQ(C::Memo(T).SelStart(), 7);
-             EXPECT_THAT(C::Ui(T).LineQuestions(), ElementsAre("Line (1-3), or line:column:"));
-             EXPECT_TRUE(C::Memo(T).hasFocus());
+             EXPECT_EQ(T.Text().SelStart(), 7);
+             EXPECT_THAT(T.Scripted().LineQuestions(), ElementsAre("Line (1-3), or line:column:"));
+             EXPECT_TRUE(T.Text().hasFocus());
          }},
         {"Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), Nothing,
-         [](CommandsTest& T) { EXPECT_FALSE(C::Editor(T).isVisible()); }},
+         [](CommandsTest& T) { EXPECT_FALSE(T.Window().isVisible()); }},
         {"QuitAsksAboutUnsavedChanges", QKeySequence(Qt::CTRL | Qt::Key_Q),
          [](CommandsTest& T) {
-             C::Memo(T).SetSelText(u"unsaved");
-             C::Ui(T).AnswerBox(TMsgAnswer::Cancel);
+             T.Text().SetSelText(u"unsaved");
+             T.Scripted().AnswerBox(TMsgAnswer::Cancel);
          },
          [](CommandsTest& T) {
-             EXPECT_TRUE(C::Editor(T).isVisible());
-             EXPECT_EQ(C::Memo(T).GetTextStr(), u"unsaved");
+             EXPECT_TRUE(T.Window().isVisible());
+             EXPECT_EQ(T.Text().GetTextStr(), u"unsaved");
          }},
         {"Redo", QKeySequence(Qt::CTRL | Qt::Key_Y),
          [](CommandsTest& T) {
-             C::Memo(T).SetSelText(u"again");
-             C::Memo(T).undo();
-             ASSERT_EQ(C::Memo(T).GetTextStr(), u"");
+             T.Text().SetSelText(u"again");
+             T.Text().undo();
+             ASSERT_EQ(T.Text().GetTextStr(), u"");
          },
-         [](CommandsTest& T) { EXPECT_EQ(C::Memo(T).GetTextStr(), u"again"); }},
+         [](CommandsTest& T) { EXPECT_EQ(T.Text().GetTextStr(), u"again"); }},
     };
 }
 
