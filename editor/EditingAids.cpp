@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "AtomicSave.h"
+#include "DocumentName.h"
 #include "EditControl.h"
 #include "FindNext.h"
+#include "FindPrevious.h"
 #include "HandlerEdge.h"
 #include "HtmlPage.h"
 #include "HtmlWrap.h"
@@ -69,7 +71,15 @@ void TEditingAids::ColorMemoKeyDown(int&, Qt::KeyboardModifiers) {}
 
 void TEditingAids::FindBtnClick() {
     const std::u16string S = ToU16(cboFindings->currentText());
-    const std::optional<std::int32_t> Found = FindNextStep(Pos, Text.GetTextStr(), S);
+    ShowFound(FindNextStep(Pos, Text.GetTextStr(), S), S);
+}
+
+void TEditingAids::FindPreviousClick() {
+    const std::u16string S = ToU16(cboFindings->currentText());
+    ShowFound(FindPreviousStep(Pos, Text.GetTextStr(), S), S);
+}
+
+void TEditingAids::ShowFound(std::optional<std::int32_t> Found, const std::u16string& S) {
     if (!Found) return;
     if (*Found > 0) {
         Text.SetFocus();
@@ -84,9 +94,7 @@ void TEditingAids::FindBtnClick() {
 void TEditingAids::HTMLBtnClick() { Ui.SetClipboardText(HtmlScriptBlock(Text.GetTextStr())); }
 
 void TEditingAids::ExportHtmlBtnClick(const std::string& FileName) {
-    const std::string Title = FileName.empty()
-                                  ? std::string("Untitled")
-                                  : std::filesystem::path(FileName).filename().string();
+    const std::string Title = DocumentName(FileName);
     const std::string Suggested =
         FileName.empty() ? Title + ".html"
                          : std::filesystem::path(FileName).replace_extension(".html").string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <Qt>
@@ -29,6 +30,8 @@ class TEditingAids {
     void ColorMemoKeyPress(char16_t& Key);
     void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void FindBtnClick();
+    // As Find next, searching backwards from the last match.
+    void FindPreviousClick();
     void HTMLBtnClick();
     // Saves the text as a standalone HTML page, coloured as the language
     // colouring shows it; FileName is the document's (empty for a new one).
@@ -37,6 +40,9 @@ class TEditingAids {
 
   private:
     std::u16string GetLineIndent() const;
+    // Selects a match found for S and keeps it in the history; Found is the
+    // new FindPos, nullopt for no search.
+    void ShowFound(std::optional<std::int32_t> Found, const std::u16string& S);
 
     TEditControl& Text;
     TUiServices& Ui;

@@ -40,6 +40,8 @@
 #include "StatusLine.h"
 #include "TextAreaMenu.h"
 #include "UiServices.h"
+#include "WindowCommands.h"
+#include "WindowTitle.h"
 #include "WordBreak.h"
 
 namespace {
@@ -158,7 +160,6 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
                      QWidget* Parent)
     : QMainWindow(Parent), Ui(Ui) {
     setObjectName("JSEditor");
-    setWindowTitle("Quillet");
     setFont(PixelFont("MS Sans Serif", 11));
     CreateImages();
     FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
@@ -293,21 +294,52 @@ void TJSEditor::CreateFeatures(const std::string& ObjectsPath) {
     Aids->FindBox()->setGeometry(176 + ExportShift, 8, 145, 21);
     Aids->CompletionBox()->setGeometry(308, 144, 177, 150);
     Aids->CompletionBox()->raise();
-    CreateColouring();
     StatusLine = std::make_unique<TStatusLine>(*this, *ColorMemo, TabWidth);
     FileDrop = std::make_unique<TFileDrop>(*this, *ColorMemo, [this](const std::string& Path) {
         RunHandler(Ui, [&] { Session->Open(Path); });
     });
+    Title = std::make_unique<TWindowTitle>(*this, *ColorMemo);
+    Title->ShowDocument(Session->FileName());
+    CreateCommands();
 }
 
-void TJSEditor::CreateColouring() {
+void TJSEditor::CreateCommands() {
+    Commands = new TWindowCommands(*this, *ColorMemo, *Aids->FindBox(), Ui);
+    const auto Command = [this](void (TJSEditor::*Handler)()) {
+        return [this, Handler] { (this->*Handler)(); };
+    };
+    Commands->Add("NewCommand", "New", {QKeySequence::New}, Command(&TJSEditor::NewFileBtnClick),
+                  NewFileBtn);
+    Commands->Add("OpenCommand", "Open", {QKeySequence::Open}, Command(&TJSEditor::OpenBtnClick),
+                  OpenBtn);
+    Commands->Add("SaveCommand", "Save", {QKeySequence::Save}, Command(&TJSEditor::SaveBtnClick),
+                  SaveBtn);
+    // The desktop's Save As key, and Ctrl+Shift+S wherever it names none.
+    QList<QKeySequence> SaveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (!SaveAsKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))
+        SaveAsKeys.prepend(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Commands->Add("SaveAsCommand", "Save As", SaveAsKeys, Command(&TJSEditor::SaveAsBtnClick),
+                  SaveAsBtn);
+    Commands->Add("CopyHtmlCommand", "Copy as HTML",
+                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                  Command(&TJSEditor::HTMLBtnClick), HTMLBtn);
+    QAction* Export =
+        Commands->Add("ExportHtml", ExportHtmlCaption, {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                      Command(&TJSEditor::ExportHtmlBtnClick), ExportHtmlBtn);
+    QAction* Next = Commands->Add("FindNextCommand", "Find next", {QKeySequence(Qt::Key_F3)},
+                                  Command(&TJSEditor::FindBtnClick), FindBtn);
+    QAction* Previous = Commands->Add("FindPreviousCommand", "Find previous",
+                                      {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+                                      [this] { Aids->FindPreviousClick(); });
+    Commands->SetFindBoxCommands(Next, Previous);
+    CreateColouring(Export);
+}
+
+void TJSEditor::CreateColouring(QAction* Export) {
     Colouring = std::make_unique<TLanguageColouring>(*ColorMemo);
     TextAreaMenu = std::make_unique<TTextAreaMenu>(*ColorMemo);
     ClassicColouring = Named(new QAction("Classic colour rules", this), "ClassicColouring");
     ClassicColouring->setCheckable(true);
-    auto* Export = Named(new QAction(ExportHtmlCaption, this), "ExportHtml");
-    connect(Export, &QAction::triggered, this,
-            [this] { RunHandler(Ui, [this] { ExportHtmlBtnClick(); }); });
     TextAreaMenu->AddAction(Export);
     TextAreaMenu->AddAction(ClassicColouring);
     connect(ClassicColouring, &QAction::toggled, this, [this](bool Classic) {
@@ -346,13 +378,7 @@ void TJSEditor::ConnectHandlers() {
         connect(Button, &QToolButton::clicked, this,
                 [this, Handler] { RunHandler(Ui, [this, Handler] { (this->*Handler)(); }); });
     };
-    Click(NewFileBtn, &TJSEditor::NewFileBtnClick);
-    Click(OpenBtn, &TJSEditor::OpenBtnClick);
-    Click(SaveBtn, &TJSEditor::SaveBtnClick);
-    Click(SaveAsBtn, &TJSEditor::SaveAsBtnClick);
-    Click(HTMLBtn, &TJSEditor::HTMLBtnClick);
-    Click(ExportHtmlBtn, &TJSEditor::ExportHtmlBtnClick);
-    Click(FindBtn, &TJSEditor::FindBtnClick);
+    // The buttons with keys are the commands' (CreateCommands).
     Click(AboutBtn, &TJSEditor::AboutBtnClick);
     Click(WebsiteBtn, &TJSEditor::WebsiteBtnClick);
     DropdownBtn->SetOnMouseDown(
@@ -364,12 +390,14 @@ void TJSEditor::ConnectHandlers() {
     Session->SetOnFileUsed([this](const std::string& Path) {
         RecentFiles->Add(Path);
         StatusLine->ShowFormat(DocumentFile->Format());
+        Title->ShowDocument(Session->FileName());
     });
     // A match position in the old text means nothing in the new one.
     Session->SetOnOpened([this] { Aids->SetFindPos(0); });
     Session->SetOnCleared([this] {
         Aids->SetFindPos(0);
         StatusLine->ShowFormat(DocumentFile->Format());
+        Title->ShowDocument(Session->FileName());
         // The cleared text gets no change notice: the old entries go now.
         Procedures->RefreshProcedureList();
     });

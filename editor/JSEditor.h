@@ -32,12 +32,14 @@ class TSettingsStore;
 class TStatusLine;
 class TTextAreaMenu;
 class TUiServices;
+class TWindowCommands;
+class TWindowTitle;
 
 // The editor's main window: a toolbar, the object browser above, and beside the
 // procedure list the text area. It builds the form, places the parts and
 // composes the features that own them: the document session, the recent
-// files, the object and procedure browsers and the editing aids. The panes'
-// sizes are kept between runs.
+// files, the object and procedure browsers, the editing aids, the commands'
+// keys and the title. The panes' sizes are kept between runs.
 class TJSEditor : public QMainWindow {
     Q_OBJECT
 
@@ -87,7 +89,8 @@ class TJSEditor : public QMainWindow {
     void CreateObjectPanel(QWidget* Parent);
     void CreateTextPanel(QWidget* Parent);
     void CreateFeatures(const std::string& ObjectsPath);
-    void CreateColouring();
+    void CreateCommands();
+    void CreateColouring(QAction* Export);
     void CreateImages();
     void SetTabOrder();
     void ConnectHandlers();
@@ -162,6 +165,8 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TTextAreaMenu> TextAreaMenu;
     std::unique_ptr<TStatusLine> StatusLine;
     std::unique_ptr<TFileDrop> FileDrop;
+    std::unique_ptr<TWindowTitle> Title;
+    TWindowCommands* Commands = nullptr;  // owned by the window
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
 

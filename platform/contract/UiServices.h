@@ -37,4 +37,7 @@ class TUiServices {
     // Opens an http, https or mailto address with the desktop's handler;
     // anything else is refused. False when nothing was opened.
     virtual bool OpenAddress(const std::string& Address) = 0;
+    // The "Go to line" box asking Prompt; the text typed, or nothing when
+    // cancelled.
+    virtual std::optional<std::string> AskLine(const std::string& Prompt) = 0;
 };

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -111,4 +112,13 @@ bool TQtUiServices::OpenAddress(const std::string& Address) {
     // QUrl keeps the scheme in lower case.
     if (!Url.isValid() || !IsOpenableScheme(Url.scheme())) return false;
     return QDesktopServices::openUrl(Url);
+}
+
+std::optional<std::string> TQtUiServices::AskLine(const std::string& Prompt) {
+    bool Accepted = false;
+    const QString Typed =
+        QInputDialog::getText(Parent, QStringLiteral("Go to line"), ToQString(Prompt),
+                              QLineEdit::Normal, QString(), &Accepted);
+    if (!Accepted) return std::nullopt;
+    return ToUtf8(Typed);
 }

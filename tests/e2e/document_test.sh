@@ -73,7 +73,7 @@ xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Escape
 sleep 0.5
 kill -0 "$app" 2>/dev/null || fail "the program ended after Cancel"
-xdotool search --onlyvisible --name '^Quillet$' >/dev/null || fail "the window closed after Cancel"
+xdotool search --onlyvisible --name "$main_title" >/dev/null || fail "the window closed after Cancel"
 
 # No closes without saving.
 request_close

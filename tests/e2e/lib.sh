@@ -8,6 +8,9 @@ work=$(mktemp -d)
 pids=()
 app=""
 window=""
+# The main window's title, as a pattern: the document's name, "*" after it
+# for unsaved changes, then " - Quillet". Message boxes are titled "Quillet".
+main_title=' - Quillet$'
 
 # Whether process $1 is a child of this shell. Once a process of ours has
 # ended, its id is free, and on a busy machine ids wrap within seconds: the id
@@ -127,12 +130,12 @@ start_quillet() {
   local n
   launch_quillet "$@"
   for ((n = 0; n < 200; n++)); do
-    window=$(xdotool search --onlyvisible --name '^Quillet$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "$main_title" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$app" 2>/dev/null || fail "the program ended before showing its window"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window titled Quillet"
+  [ -n "$window" ] || fail "no window titled NAME - Quillet"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   sleep 0.5 # let the first paint land
 }
@@ -287,7 +290,8 @@ escape_dialog() {
 }
 
 # Waits up to $1 tenths of a second (default 50) for a message box of the
-# program (titled Quillet, like the window) and prints its id.
+# program (titled Quillet, the main window being "NAME - Quillet") and prints
+# its id.
 wait_message_box() {
   local n found
   for ((n = 0; n < ${1:-50}; n++)); do

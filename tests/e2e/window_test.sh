@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real editor in an X server and window manager of its own: finds the
-# window titled "Quillet", takes a screenshot, closes the window as a user
+# window titled "Untitled - Quillet", takes a screenshot, closes the window as a user
 # would (the window manager's close key) and checks the layout it remembered.
 # Then starts it again over a layout stored from a large window: the window
 # comes back where it was, the text area keeps most of it, and it comes back
@@ -76,16 +76,16 @@ launch_quillet "$quillet"
 asked=""
 for ((n = 0; n < 200 && ${#asked} == 0; n++)); do
   sleep 0.1
-  asked=$(xdotool search --name '^Quillet$' 2>/dev/null | head -n 1 || true)
+  asked=$(xdotool search --name "$main_title" 2>/dev/null | head -n 1 || true)
 done
 [ -n "$asked" ] && wait_idle 10 # the window is asked for before the program goes idle
 kill -STOP "$app"
 kill -CONT "$wm"
-wait_for 100 sh -c "xdotool search --onlyvisible --name '^Quillet\$'" || true
+wait_for 100 sh -c 'xdotool search --onlyvisible --name "$1"' _ "$main_title" || true
 sleep 0.5 # the window manager's focus and configure notes are sent too
 kill -CONT "$app"
-[ -n "$asked" ] || fail "no window titled Quillet while the window manager was held"
-window=$(wait_window Quillet) || fail "the window manager does not show the window"
+[ -n "$asked" ] || fail "no Quillet window while the window manager was held"
+window=$(wait_window "Untitled - Quillet") || fail "the window manager does not show the window"
 wait_idle 10
 # Where the window really is: its client area inside the frame at 40,30.
 read -r frame_left _ frame_top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -dc '0-9 ')"

@@ -411,7 +411,6 @@ TEST_F(JSEditorDocumentTest, SaveAsNamesTheDocumentAndSaveThenWritesThere) {
     Type(u"// ");
     Press("SaveBtn");
     EXPECT_EQ(ReadFile(Path), "// var a;\nvar b;");
-    EXPECT_EQ(Editor.windowTitle(), "Quillet");
 }
 
 TEST_F(JSEditorDocumentTest, SaveAsCancelledChangesNothing) {

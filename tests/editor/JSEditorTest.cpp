@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <stdexcept>
 
@@ -77,7 +78,7 @@ class JSEditorTest : public testing::Test {
 TEST_F(JSEditorTest, IsTheQuilletWindowAtDesignSizeInTheScreenCentre) {
     Show();
     EXPECT_EQ(Editor.objectName(), "JSEditor");
-    EXPECT_EQ(Editor.windowTitle(), "Quillet");
+    EXPECT_EQ(Editor.windowHandle()->title(), "Untitled - Quillet");
     EXPECT_EQ(Editor.frameGeometry().size(), QSize(518, 428));
     const QRect Screen = Editor.screen()->geometry();
     EXPECT_EQ(Editor.frameGeometry().topLeft(),
@@ -193,15 +194,18 @@ TEST_P(JSEditorToolbarTest, ButtonSitsAtItsPlaceWithItsHint) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, JSEditorToolbarTest,
     testing::Values(
-        TButtonCase{"NewFileBtn", QRect(4, 4, 27, 26), "New file", QSize(20, 20)},
-        TButtonCase{"OpenBtn", QRect(32, 4, 27, 26), "Open file", QSize(20, 20)},
+        TButtonCase{"NewFileBtn", QRect(4, 4, 27, 26), "New file (Ctrl+N)", QSize(20, 20)},
+        TButtonCase{"OpenBtn", QRect(32, 4, 27, 26), "Open file (Ctrl+O)", QSize(20, 20)},
         TButtonCase{"DropdownBtn", QRect(59, 4, 14, 26), "", QSize(7, 14)},
-        TButtonCase{"SaveBtn", QRect(76, 4, 27, 26), "Save file", QSize(20, 20)},
-        TButtonCase{"SaveAsBtn", QRect(104, 4, 27, 26), "Save file as", QSize(20, 20)},
-        TButtonCase{"HTMLBtn", QRect(140, 3, 27, 26), "Copy file as HTML format", QSize(20, 20)},
+        TButtonCase{"SaveBtn", QRect(76, 4, 27, 26), "Save file (Ctrl+S)", QSize(20, 20)},
+        TButtonCase{"SaveAsBtn", QRect(104, 4, 27, 26), "Save file as (Ctrl+Shift+S)",
+                    QSize(20, 20)},
+        TButtonCase{"HTMLBtn", QRect(140, 3, 27, 26), "Copy file as HTML format (Ctrl+Shift+C)",
+                    QSize(20, 20)},
         // The export button takes one button's room; the rest stand further right.
-        TButtonCase{"ExportHtmlBtn", QRect(168, 3, 27, 26), "Export as HTML", QSize(20, 20)},
-        TButtonCase{"FindBtn", QRect(351, 4, 27, 26), "Find next", QSize(20, 20)},
+        TButtonCase{"ExportHtmlBtn", QRect(168, 3, 27, 26), "Export as HTML (Ctrl+E)",
+                    QSize(20, 20)},
+        TButtonCase{"FindBtn", QRect(351, 4, 27, 26), "Find next (F3)", QSize(20, 20)},
         TButtonCase{"AboutBtn", QRect(392, 4, 27, 26), "About ...", QSize(17, 17)},
         TButtonCase{"WebsiteBtn", QRect(431, 4, 27, 26), "Tarnwick Webpage", QSize(16, 16)}),
     [](const auto& Info) { return std::string(Info.param.Name); });

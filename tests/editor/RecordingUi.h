@@ -18,6 +18,7 @@ class TRecordingUi : public TUiServices {
     void ShowInfo(const std::string& Message) override { Infos.push_back(Message); }
     void SetClipboardText(std::u16string_view) override {}
     bool OpenAddress(const std::string&) override { return false; }
+    std::optional<std::string> AskLine(const std::string&) override { return std::nullopt; }
 
     std::vector<std::string> Errors;
     std::vector<std::string> Infos;

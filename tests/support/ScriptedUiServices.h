@@ -26,12 +26,15 @@ class TScriptedUiServices : public TUiServices {
         EXPECT_TRUE(BoxAnswers.empty()) << BoxAnswers.size() << " message box answer(s) unused";
         EXPECT_TRUE(ExportAnswers.empty())
             << ExportAnswers.size() << " export dialog answer(s) unused";
+        EXPECT_TRUE(LineAnswers.empty()) << LineAnswers.size() << " go-to-line answer(s) unused";
     }
 
     // Script: the next open/save dialog chooses Path, or is cancelled (nullopt).
     void AnswerOpen(std::optional<std::string> Path) { OpenAnswers.push_back(std::move(Path)); }
     void AnswerSave(std::optional<std::string> Path) { SaveAnswers.push_back(std::move(Path)); }
     void AnswerExport(std::optional<std::string> Path) { ExportAnswers.push_back(std::move(Path)); }
+    // Script: the next "Go to line" box is answered with Typed, or cancelled.
+    void AnswerLine(std::optional<std::string> Typed) { LineAnswers.push_back(std::move(Typed)); }
     // Script: the next Yes/No/Cancel box is answered so.
     void AnswerBox(TMsgAnswer Answer) { BoxAnswers.push_back(Answer); }
 
@@ -67,6 +70,13 @@ class TScriptedUiServices : public TUiServices {
         return Openable;
     }
 
+    // The prompts of the "Go to line" boxes shown, in order.
+    std::optional<std::string> AskLine(const std::string& Prompt) override {
+        LinePrompts.push_back(Prompt);
+        return Next(LineAnswers, "go-to-line box");
+    }
+    const std::vector<std::string>& LineQuestions() const { return LinePrompts; }
+
     const std::vector<std::string>& Errors() const { return ShownErrors; }
     const std::vector<std::string>& Infos() const { return ShownInfos; }
     const std::vector<TQuestion>& Questions() const { return AskedQuestions; }
@@ -89,6 +99,8 @@ class TScriptedUiServices : public TUiServices {
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<std::optional<std::string>> ExportAnswers;
     std::string ExportSuggested;
+    std::deque<std::optional<std::string>> LineAnswers;
+    std::vector<std::string> LinePrompts;
     std::deque<TMsgAnswer> BoxAnswers;
     std::vector<std::string> ShownErrors;
     std::vector<std::string> ShownInfos;

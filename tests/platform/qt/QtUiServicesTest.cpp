@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -220,6 +221,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TMessageCase{"Error", &TQtUiServices::ShowError, QMessageBox::Critical},
                     TMessageCase{"Info", &TQtUiServices::ShowInfo, QMessageBox::Information}),
     [](const testing::TestParamInfo<TMessageCase>& Info) { return Info.param.Name; });
+
+TEST_F(QtUiServices, GoToLineBoxGivesTheTypedTextOrNothing) {
+    {
+        const TModalDriver<QInputDialog> Driver([](QInputDialog& Box) {
+            EXPECT_EQ(Box.windowTitle(), "Go to line");
+            EXPECT_EQ(Box.labelText(), "Line (1-9):");
+            Box.setTextValue("4:2");
+            Box.accept();
+        });
+        EXPECT_EQ(Services.AskLine("Line (1-9):"), "4:2");
+    }
+    const TModalDriver<QInputDialog> Driver([](QInputDialog& Box) {
+        Box.setTextValue("4");
+        QTest::keyClick(&Box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Services.AskLine("Line (1-9):"), std::nullopt);
+}
 
 TEST_F(QtUiServices, ClipboardGetsThePlainText) {
     Services.SetClipboardText(u"<script>\r\n\u20ac</script>");
