@@ -30,6 +30,9 @@ done
 
 # The procedure scan alone (no window): generated scripts and the worst case
 # for a scan that searched both words again after every entry.
+echo "== statusline"
+build/bench/bench/bench_statusline --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 echo "== declscan"
 build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 

@@ -27,19 +27,18 @@ std::string TFileDrop::DroppedPath(const QMimeData* Data) {
 
 bool TFileDrop::eventFilter(QObject* Watched, QEvent* Event) {
     const QEvent::Type Type = Event->type();
+    if (Type == QEvent::DragLeave) EnteredPath.clear();
     if (Type != QEvent::DragEnter && Type != QEvent::DragMove && Type != QEvent::Drop)
         return QObject::eventFilter(Watched, Event);
     auto* Drag = static_cast<QDropEvent*>(Event);
-    std::string Path = DroppedPath(Drag->mimeData());
-    if (Type == QEvent::DragEnter) {
-        EnteredPath = Path;
-    } else if (Path.empty() && Type == QEvent::Drop && Drag->mimeData() &&
-               Drag->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
-        // A drag from another program may no longer hand over its addresses
-        // once the button is released (they are asked for again at the
-        // drop); the file is the one the drag came in with.
-        Path = EnteredPath;
-    }
+    // A drag's data stays as it came in, and it is read once: the program a
+    // drag comes from is asked for it again at every read, and one that has
+    // let go at the drop does not answer (the read waits, then finds
+    // nothing).
+    const std::string Path = Type != QEvent::DragEnter && !EnteredPath.empty()
+                                 ? EnteredPath
+                                 : DroppedPath(Drag->mimeData());
+    if (Type == QEvent::DragEnter) EnteredPath = Path;
     if (Type == QEvent::Drop) EnteredPath.clear();
     if (Path.empty()) return QObject::eventFilter(Watched, Event);
     Drag->setDropAction(Qt::CopyAction);

@@ -48,10 +48,12 @@ xdotool mouseup 1
 
 wait_for 100 test -s "$work/drag.out" || fail "the drag did not end"
 [ "$(cat "$work/drag.out")" = "copied" ] || fail "the drop answered '$(cat "$work/drag.out")', not a copy"
-wait_idle
-screenshot "$work/after.png"
-n=$(count_colour "$work/after.png" "$text_area" "$keyword")
-[ "$n" -ge 8 ] || fail "the dropped file did not open ($n keyword pixels)"
+# The source has ended: the editor asks it for nothing more at the drop.
+opened() {
+  screenshot "$work/after.png"
+  [ "$(count_colour "$work/after.png" "$text_area" "$keyword")" -ge 8 ]
+}
+wait_for 20 opened || fail "the dropped file did not open within 2 seconds"
 [ "$(md5sum <"$dropped")" = "$sum" ] || fail "the dropped file changed"
 request_close
 wait_exit
