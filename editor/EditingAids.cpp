@@ -71,16 +71,21 @@ void TEditingAids::ColorMemoKeyDown(int&, Qt::KeyboardModifiers) {}
 
 void TEditingAids::FindBtnClick() {
     const std::u16string S = ToU16(cboFindings->currentText());
-    ShowFound(FindNextStep(Pos, Text.GetTextStr(), S), S);
+    ShowFound(FindNextStep(Pos, Text.GetTextStr(), S), S, true);
 }
 
 void TEditingAids::FindPreviousClick() {
     const std::u16string S = ToU16(cboFindings->currentText());
-    ShowFound(FindPreviousStep(Pos, Text.GetTextStr(), S), S);
+    ShowFound(FindPreviousStep(Pos, Text.GetTextStr(), S), S, false);
 }
 
-void TEditingAids::ShowFound(std::optional<std::int32_t> Found, const std::u16string& S) {
+void TEditingAids::ShowFound(std::optional<std::int32_t> Found, const std::u16string& S,
+                             bool Forward) {
     if (!Found) return;
+    if (*Found == 0 && OnNote)
+        OnNote(Pos == 0  ? "\"" + ToUtf8(ToQString(S)) + "\" is not in the text"
+               : Forward ? "No more matches below: the next search starts at the top"
+                         : "No more matches above: the next search starts at the end");
     if (*Found > 0) {
         Text.SetFocus();
         Text.SetSelStart(*Found - 1);

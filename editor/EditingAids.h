@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ class TEditingAids {
     // character, 0 for the top.
     std::int32_t FindPos() const { return Pos; }
     void SetFindPos(std::int32_t Value) { Pos = Value; }
+    // A short note for the user, such as a search that found nothing more.
+    void SetOnNote(std::function<void(const std::string&)> Handler) { OnNote = std::move(Handler); }
 
     void ColorMemoKeyPress(char16_t& Key);
     void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -42,11 +45,12 @@ class TEditingAids {
     std::u16string GetLineIndent() const;
     // Selects a match found for S and keeps it in the history; Found is the
     // new FindPos, nullopt for no search.
-    void ShowFound(std::optional<std::int32_t> Found, const std::u16string& S);
+    void ShowFound(std::optional<std::int32_t> Found, const std::u16string& S, bool Forward);
 
     TEditControl& Text;
     TUiServices& Ui;
     QComboBox* cboFindings = nullptr;
     TListView* Popupbox = nullptr;
     std::int32_t Pos = 0;
+    std::function<void(const std::string&)> OnNote;
 };

@@ -51,6 +51,8 @@ constexpr QSize ButtonSize(27, 26);
 constexpr int ToolbarHeight = 33;
 // The room the export button takes in the toolbar.
 constexpr int ExportShift = 28;
+// How long a note stays in the status line, in milliseconds.
+constexpr int NoteTime = 5000;
 const QString ExportHtmlCaption = QStringLiteral("Export as HTML\u2026");
 constexpr int ButtonTop = 4;
 // The text area's tab stop, in letters of its font.
@@ -295,6 +297,8 @@ void TJSEditor::CreateFeatures(const std::string& ObjectsPath) {
     Aids->CompletionBox()->setGeometry(308, 144, 177, 150);
     Aids->CompletionBox()->raise();
     StatusLine = std::make_unique<TStatusLine>(*this, *ColorMemo, TabWidth);
+    Aids->SetOnNote(
+        [this](const std::string& Note) { StatusLine->ShowNote(ToQString(Note), NoteTime); });
     FileDrop = std::make_unique<TFileDrop>(*this, *ColorMemo, [this](const std::string& Path) {
         RunHandler(Ui, [&] { Session->Open(Path); });
     });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
@@ -125,6 +126,19 @@ TEST_F(FindNextTest, WalksOverlappingMatchesThenStartsAgainFromTheTop) {
     }
     EXPECT_EQ(QApplication::focusWidget(), &Memo());
     EXPECT_THAT(History(), ElementsAre("aa"));
+}
+
+TEST_F(FindNextTest, TheStatusLineSaysWhenASearchFindsNothingMore) {
+    Memo().LoadText(u"one two one");
+    QStatusBar* Status = Editor->statusBar();
+    FindNext("three");
+    EXPECT_EQ(Status->currentMessage(), "\"three\" is not in the text");
+    Status->clearMessage();
+    FindNext("one");
+    FindNext("one");
+    EXPECT_TRUE(Status->currentMessage().isEmpty()) << "a match says nothing";
+    FindNext("one");
+    EXPECT_EQ(Status->currentMessage(), "No more matches below: the next search starts at the top");
 }
 
 TEST_F(FindNextTest, IsCaseSensitiveAndAMissChangesNothing) {
