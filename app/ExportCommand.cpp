@@ -11,19 +11,13 @@
 #include <string_view>
 
 #include "DocumentFile.h"
+#include "DocumentName.h"
 #include "FileError.h"
 #include "HtmlPage.h"
-#include "JsLexer.h"
 
 namespace {
 
 constexpr std::string_view ExportOption = "--export-html";
-
-// The name of the file without its folder, as the page's title.
-std::string BaseName(const std::string& Path) {
-    const std::size_t Slash = Path.find_last_of('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
 
 // Writes every byte to Fd, a bounded chunk at a time; throws with the
 // system's reason when a write fails.
@@ -41,7 +35,7 @@ void WriteAll(int Fd, std::string_view Bytes) {
 std::string PageOf(const std::string& Path) {
     TDocumentFile File;
     const std::u16string Text = File.Load(Path);
-    return HtmlPage(BaseName(Path), Text, ClassifyJsText(Text));
+    return ScriptPage(DocumentName(Path), Text);
 }
 
 }  // namespace

@@ -14,13 +14,12 @@
 #include "EditControl.h"
 #include "FindNext.h"
 #include "FindPrevious.h"
+#include "FormParts.h"
 #include "HandlerEdge.h"
 #include "HtmlPage.h"
 #include "HtmlWrap.h"
-#include "JsLexer.h"
 #include "LineIndent.h"
 #include "ListView.h"
-#include "Named.h"
 #include "QtText.h"
 #include "UiServices.h"
 
@@ -105,8 +104,7 @@ void TEditingAids::ExportHtmlBtnClick(const std::string& FileName) {
                          : std::filesystem::path(FileName).replace_extension(".html").string();
     const std::optional<std::string> Path = Ui.ExportFileName(Suggested);
     if (!Path) return;
-    const std::u16string Script = Text.GetTextStr();
-    WriteFileAtomically(*Path, HtmlPage(Title, Script, ClassifyJsText(Script)), ::fsync);
+    WriteFileAtomically(*Path, ScriptPage(Title, Text.GetTextStr()), ::fsync);
 }
 
 void TEditingAids::PopupboxClick() {

@@ -23,6 +23,7 @@
 #include "DropDownButton.h"
 #include "EditingAids.h"
 #include "FileDrop.h"
+#include "FormParts.h"
 #include "FormStorage.h"
 #include "Glyphs.h"
 #include "HandlerEdge.h"
@@ -30,7 +31,6 @@
 #include "ListBox.h"
 #include "ListView.h"
 #include "MakerAddresses.h"
-#include "Named.h"
 #include "ObjectBrowser.h"
 #include "ObjectsFile.h"
 #include "Paths.h"
@@ -69,12 +69,6 @@ constexpr double MaxPaneShare = 0.45;
 // A stored window smaller than this comes back at the design size.
 constexpr QSize MinRestoredSize(200, 150);
 
-QFont PixelFont(const char* Family, int PixelSize) {
-    QFont Font(Family);
-    Font.setPixelSize(PixelSize);
-    return Font;
-}
-
 // The design font of the text area, also measured by FormCreate.
 QFont TextFont() { return PixelFont("Courier New", 12); }
 
@@ -108,15 +102,6 @@ void SetUpPanes(QSplitter& Splitter, int FirstSize, int FirstMin, int SecondMin)
     Splitter.handle(1)->setCursor(Vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
     // The second pane's share is a placeholder until the first layout.
     Splitter.setSizes({FirstSize, DesignSize.width()});
-}
-
-// Content fills Panel edge to edge; Panel owns it.
-template <typename TControl>
-TControl* FillPanel(QWidget& Panel, TControl* Content) {
-    auto* Layout = new QVBoxLayout(&Panel);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(Content);
-    return Content;
 }
 
 int FirstPaneSize(const QSplitter& Splitter) { return Splitter.sizes().value(0); }

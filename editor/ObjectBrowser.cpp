@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "EditControl.h"
+#include "FormParts.h"
 #include "HandlerEdge.h"
 #include "IniFile.h"
 #include "ListBox.h"
 #include "ListView.h"
 #include "MemberReference.h"
-#include "Named.h"
 #include "OwnerDrawDelegate.h"
 #include "QtText.h"
 #include "StrToInt.h"
@@ -45,9 +45,7 @@ TObjectBrowser::TObjectBrowser(QSplitter& Splitter, TEditControl& Text, TUiServi
                                const std::vector<QIcon>& Images, std::string ObjectsPath)
     : Text(Text), Images(Images), ObjectsPath(std::move(ObjectsPath)) {
     Objects = Named(new TListBox(&Splitter), "Objects");
-    QFont Font("Arial");
-    Font.setPixelSize(11);
-    Objects->setFont(Font);
+    Objects->setFont(PixelFont("Arial", 11));
     Objects->setUniformItemSizes(true);
     Objects->setItemDelegate(new TOwnerDrawDelegate(
         ObjectRowHeight,

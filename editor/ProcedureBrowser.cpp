@@ -2,13 +2,12 @@
 
 #include <QListWidgetItem>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "DeclScan.h"
 #include "EditControl.h"
+#include "FormParts.h"
 #include "HandlerEdge.h"
 #include "ListView.h"
-#include "Named.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ constexpr int TickInterval = 100;
 TProcedureBrowser::TProcedureBrowser(QWidget& Panel, QObject& Owner, TEditControl& Text,
                                      TUiServices& Ui, const std::vector<QIcon>& Images)
     : Text(Text), Images(Images) {
-    Jprocs = Named(new TListView, "Jprocs");
-    auto* Layout = new QVBoxLayout(&Panel);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(Jprocs);
+    Jprocs = FillPanel(Panel, Named(new TListView, "Jprocs"));
     // A large script lists tens of thousands of names: they are laid out a
     // batch at a time between other events, so the window never stalls.
     Jprocs->setLayoutMode(QListView::Batched);

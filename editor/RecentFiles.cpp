@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <vector>
 
+#include "FormParts.h"
 #include "FormStorage.h"
 #include "HandlerEdge.h"
 #include "MRUManager.h"
-#include "Named.h"
 #include "Paths.h"
 #include "QtText.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "CaretColumn.h"
-#include "Named.h"
+#include "FormParts.h"
 #include "TextFormat.h"
 
 namespace {

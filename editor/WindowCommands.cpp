@@ -10,9 +10,9 @@
 #include <string>
 
 #include "ColorMemo.h"
+#include "FormParts.h"
 #include "GoToLine.h"
 #include "HandlerEdge.h"
-#include "Named.h"
 #include "UiServices.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CodePoint.h"
+#include "JsLexer.h"
 #include "JsPalette.h"
 
 namespace {
@@ -117,4 +118,8 @@ std::string HtmlPage(std::string_view Title, std::u16string_view Text,
     TPreWriter(Page).Write(Text, Classes);
     Page += PageEnd;
     return Page;
+}
+
+std::string ScriptPage(std::string_view Title, std::u16string_view Text) {
+    return HtmlPage(Title, Text, ClassifyJsText(Text));
 }

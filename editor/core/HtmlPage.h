@@ -17,3 +17,6 @@
 // pre holds nothing but the text.
 std::string HtmlPage(std::string_view Title, std::u16string_view Text,
                      const std::vector<TJsClass>& Classes);
+// The page of Text coloured as the JavaScript lexer reads it, what Export as
+// HTML writes whatever colouring the text area shows.
+std::string ScriptPage(std::string_view Title, std::u16string_view Text);
