@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "FileStamp.h"
+#include "TextFormat.h"
+
 enum class TSaveOutcome {
     Saved,
     // The file was read as Latin-1 but the text now holds a character Latin-1
@@ -29,4 +32,15 @@ class TDocumentStore {
     virtual bool TakeMixedLineBreaksNotice() = 0;
     // The kind of line break a save writes, as users know it ("LF", "CR LF", "CR").
     virtual std::string SavedLineBreakName() const = 0;
+
+    // The form kept: what the last read found, or what Restore set.
+    virtual const TTextFormat& Format() const = 0;
+    // Takes up a form kept elsewhere (a recovered document's), notices aside.
+    virtual void Restore(const TTextFormat& Kept) = 0;
+
+    // The file as the last Load read it or the last Save left it; no file
+    // after Reset.
+    virtual const TFileStamp& LastStamp() const = 0;
+    // The file at Path as it is now.
+    virtual TFileStamp Stamp(const std::string& Path) const = 0;
 };

@@ -112,8 +112,10 @@ class TEditControl {
     // point on the visible line under it (above the view: the first visible
     // line; below it: the last), and that line.
     virtual TCharFromPos CharFromPos(TPointF Point) const = 0;
-    // firstVisibleBlock()'s number.
+    // firstVisibleBlock()'s number. Setting scrolls line Line (clipped to the
+    // text) to the top of the view, as far as the scroll bar reaches.
     virtual std::int32_t FirstVisibleLine() const = 0;
+    virtual void SetFirstVisibleLine(std::int32_t Line) = 0;
     // The viewport's rectangle: the client area of the text.
     virtual TRectF ClientRect() const = 0;
 

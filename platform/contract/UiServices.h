@@ -7,6 +7,19 @@
 // The answers of the Yes/No/Cancel box.
 enum class TMsgAnswer { Yes, No, Cancel };
 
+// A question box titled "Quillet" with two buttons named for what they do.
+struct TChoiceQuestion {
+    std::string Text;
+    std::string Accept;
+    std::string Reject;
+    // Which of the two is the default (Return presses it).
+    bool AcceptIsDefault = false;
+    // Escape and closing the box answer Reject; otherwise they answer Dismissed,
+    // for a question whose both answers are too final to give by accident.
+    bool EscapeRejects = true;
+};
+enum class TChoice { Accept, Reject, Dismissed };
+
 // Everything the editor asks of a person at the screen, and the desktop
 // services it uses, behind one interface: the Qt form shows real dialogs, the
 // scripted fake in the tests answers from a script. Paths and messages are
@@ -28,6 +41,8 @@ class TUiServices {
     // A warning box with "&Yes" (the default), "&No" and "Cancel"; Escape and
     // closing the box answer Cancel.
     virtual TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) = 0;
+    // The question box; the button pressed.
+    virtual TChoice AskChoice(const TChoiceQuestion& Question) = 0;
     // The error box.
     virtual void ShowError(const std::string& Message) = 0;
     // A box that tells the user something they should know; no answer is asked.

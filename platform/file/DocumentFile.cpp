@@ -18,9 +18,27 @@ namespace {
 
 constexpr const char* ZeroByteReason = "it holds a zero byte, which the editor cannot keep";
 
+TFileStamp StampOf(const struct stat& Status) {
+    constexpr std::int64_t NsPerSecond = 1'000'000'000;
+    TFileStamp Stamp;
+    Stamp.Exists = true;
+    Stamp.Device = Status.st_dev;
+    Stamp.Inode = Status.st_ino;
+    Stamp.Size = Status.st_size;
+    Stamp.ModifiedNs = Status.st_mtim.tv_sec * NsPerSecond + Status.st_mtim.tv_nsec;
+    Stamp.ChangedNs = Status.st_ctim.tv_sec * NsPerSecond + Status.st_ctim.tv_nsec;
+    return Stamp;
+}
+
+struct TReadFile {
+    std::string Bytes;
+    // The file the bytes came from, as it was when it was opened.
+    TFileStamp Stamp;
+};
+
 // Reads in chunks so that a zero byte or a file grown past what fits stops
 // the read at once.
-std::string ReadDocumentBytes(const std::string& Path) {
+TReadFile ReadDocumentBytes(const std::string& Path) {
     // Non-blocking: opening a named pipe would otherwise wait for a writer,
     // and the window with it.
     const TFileDescriptor File(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -34,7 +52,8 @@ std::string ReadDocumentBytes(const std::string& Path) {
         throw EFileError::CannotOpen(Path, SystemReason(errno));
     if (static_cast<std::uint64_t>(Status.st_size) > MaxFittingFileBytes)
         throw EFileError::ExceedsCapacity();
-    std::string Bytes;
+    TReadFile Read{{}, StampOf(Status)};
+    std::string& Bytes = Read.Bytes;
     Bytes.reserve(static_cast<std::size_t>(Status.st_size));
     char Chunk[64 * 1024];
     // UTF-16 is full of zero bytes; its own checks come once it is read.
@@ -43,7 +62,7 @@ std::string ReadDocumentBytes(const std::string& Path) {
         const ssize_t Count = ::read(File.Get(), Chunk, sizeof Chunk);
         if (Count < 0 && errno == EINTR) continue;
         if (Count < 0) throw EFileError::CannotOpen(Path, SystemReason(errno));
-        if (Count == 0) return Bytes;
+        if (Count == 0) return Read;
         if (Bytes.empty()) MarkedUtf16 = HasUtf16Bom({Chunk, static_cast<std::size_t>(Count)});
         if (!MarkedUtf16 && std::memchr(Chunk, 0, static_cast<std::size_t>(Count)))
             throw EFileError::CannotOpen(Path, ZeroByteReason);
@@ -85,13 +104,15 @@ void RefuseCharactersTheEditorCannotKeep(const std::string& Path, std::u16string
 }  // namespace
 
 std::u16string TDocumentFile::Load(const std::string& Path) {
-    const std::string Bytes = ReadDocumentBytes(Path);
+    const TReadFile Read = ReadDocumentBytes(Path);
+    const std::string& Bytes = Read.Bytes;
     RefuseBrokenUtf16(Path, Bytes);
     if (!FitsMemoCapacity(DecodedLength(Bytes))) throw EFileError::ExceedsCapacity();
     TDecodedText Decoded = DecodeText(Bytes);
     RefuseCharactersTheEditorCannotKeep(Path, Decoded.Text);
     CurrentFormat = Decoded.Format;
     MixedLineBreaksUntold = Decoded.Format.MixedLineBreaks;
+    Stamped = Read.Stamp;
     return std::move(Decoded.Text);
 }
 
@@ -100,5 +121,12 @@ TSaveOutcome TDocumentFile::Save(const std::string& Path, std::u16string_view Te
     WriteFileAtomically(Path, Encoded.Bytes, Sync);
     const bool Switched = Encoded.Format.Encoding != CurrentFormat.Encoding;
     CurrentFormat = Encoded.Format;
+    Stamped = Stamp(Path);
     return Switched ? TSaveOutcome::SavedAsUtf8 : TSaveOutcome::Saved;
+}
+
+TFileStamp TDocumentFile::Stamp(const std::string& Path) const {
+    struct stat Status {};
+    if (::stat(Path.c_str(), &Status) != 0) return {};
+    return StampOf(Status);
 }

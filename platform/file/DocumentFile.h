@@ -42,15 +42,25 @@ class TDocumentFile final : public TDocumentStore {
         return LineBreakName(CurrentFormat.LineBreak);
     }
 
-    // A new document: UTF-8, LF breaks.
+    // A new document: UTF-8, LF breaks, no file.
     void Reset() override {
         CurrentFormat = {};
         MixedLineBreaksUntold = false;
+        Stamped = {};
     }
-    const TTextFormat& Format() const { return CurrentFormat; }
+    const TTextFormat& Format() const override { return CurrentFormat; }
+    void Restore(const TTextFormat& Kept) override {
+        CurrentFormat = Kept;
+        MixedLineBreaksUntold = false;
+    }
+
+    const TFileStamp& LastStamp() const override { return Stamped; }
+    // Follows a symbolic link, as reading and saving do.
+    TFileStamp Stamp(const std::string& Path) const override;
 
   private:
     TFileSync Sync;
     TTextFormat CurrentFormat;
     bool MixedLineBreaksUntold = false;
+    TFileStamp Stamped;
 };

@@ -214,6 +214,9 @@ TCharFromPos TMemo::CharFromPos(TPointF Point) const {
 
 std::int32_t TMemo::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }
 
+// Unwrapped, the vertical scroll bar counts blocks.
+void TMemo::SetFirstVisibleLine(std::int32_t Line) { verticalScrollBar()->setValue(Line); }
+
 TRectF TMemo::ClientRect() const {
     const QRect Rect = viewport()->rect();
     return {double(Rect.left()), double(Rect.top()), double(Rect.left() + Rect.width()),

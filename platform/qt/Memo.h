@@ -64,6 +64,7 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TPointF PosFromChar(std::int32_t Pos) const override;
     TCharFromPos CharFromPos(TPointF Point) const override;
     std::int32_t FirstVisibleLine() const override;
+    void SetFirstVisibleLine(std::int32_t Line) override;
     TRectF ClientRect() const override;
 
     void SetTabStops(int Quarters) override;

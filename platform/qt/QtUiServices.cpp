@@ -95,6 +95,29 @@ TMsgAnswer TQtUiServices::AskYesNoCancel(const std::string& Title, const std::st
     return TMsgAnswer::Cancel;
 }
 
+TChoice TQtUiServices::AskChoice(const TChoiceQuestion& Question) {
+    QMessageBox Box(QMessageBox::Question, BoxTitle, ToQString(Question.Text),
+                    QMessageBox::NoButton, Parent);
+    QPushButton* Accept = Box.addButton(ToQString(Question.Accept), QMessageBox::AcceptRole);
+    QPushButton* Reject = Box.addButton(
+        ToQString(Question.Reject),
+        Question.EscapeRejects ? QMessageBox::RejectRole : QMessageBox::DestructiveRole);
+    Box.setDefaultButton(Question.AcceptIsDefault ? Accept : Reject);
+    // A box closes by Escape or the window manager only through an escape
+    // button; one never shown lets it close with neither answer.
+    if (Question.EscapeRejects) {
+        Box.setEscapeButton(Reject);
+    } else {
+        QPushButton* Neither = Box.addButton(QMessageBox::Cancel);
+        Neither->hide();
+        Box.setEscapeButton(Neither);
+    }
+    Box.exec();
+    if (Box.clickedButton() == Accept) return TChoice::Accept;
+    if (Box.clickedButton() == Reject) return TChoice::Reject;
+    return TChoice::Dismissed;
+}
+
 void TQtUiServices::ShowError(const std::string& Message) {
     QMessageBox::critical(Parent, BoxTitle, ToQString(Message));
 }

@@ -18,6 +18,7 @@ class TQtUiServices : public TUiServices {
     std::optional<std::string> SaveFileName() override;
     std::optional<std::string> ExportFileName(const std::string& Suggested) override;
     TMsgAnswer AskYesNoCancel(const std::string& Title, const std::string& Text) override;
+    TChoice AskChoice(const TChoiceQuestion& Question) override;
     void ShowError(const std::string& Message) override;
     void ShowInfo(const std::string& Message) override;
     void SetClipboardText(std::u16string_view Text) override;

@@ -18,6 +18,7 @@ class TMockUiServices : public TUiServices {
     MOCK_METHOD(std::optional<std::string>, SaveFileName, (), (override));
     MOCK_METHOD(std::optional<std::string>, ExportFileName, (const std::string&), (override));
     MOCK_METHOD(TMsgAnswer, AskYesNoCancel, (const std::string&, const std::string&), (override));
+    MOCK_METHOD(TChoice, AskChoice, (const TChoiceQuestion&), (override));
     MOCK_METHOD(void, ShowError, (const std::string&), (override));
     MOCK_METHOD(void, ShowInfo, (const std::string&), (override));
     MOCK_METHOD(void, SetClipboardText, (std::u16string_view), (override));

@@ -99,7 +99,7 @@ start_display() {
   pids+=($!)
   wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "openbox did not start"
-  mkdir -p "$work/config" "$work/runtime"
+  mkdir -p "$work/config" "$work/data" "$work/runtime"
   chmod 700 "$work/runtime"
   settings="$work/config/Tarnwick/Quillet.conf"
 }
@@ -112,11 +112,12 @@ preset_options() {
 }
 
 # Starts the program ($1, given the further arguments) with the test's own
-# settings folder; sets app (the process id). No desktop theme is named, so
+# settings and data folders; sets app (the process id). No desktop theme is named, so
 # the file dialogs are Qt's own.
 launch_quillet() {
   env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
-    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/runtime" \
     "$@" >>"$work/quillet.log" 2>&1 &
   app=$!
   pids+=("$app")

@@ -14,6 +14,7 @@ class TRecordingUi : public TUiServices {
     TMsgAnswer AskYesNoCancel(const std::string&, const std::string&) override {
         return TMsgAnswer::Cancel;
     }
+    TChoice AskChoice(const TChoiceQuestion&) override { return TChoice::Dismissed; }
     void ShowError(const std::string& Message) override { Errors.push_back(Message); }
     void ShowInfo(const std::string& Message) override { Infos.push_back(Message); }
     void SetClipboardText(std::u16string_view) override {}

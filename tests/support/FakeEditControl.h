@@ -114,6 +114,9 @@ class TFakeEditControl : public TEditControl {
         return {LineIndex(Line) + std::clamp(Column, 0, LengthOfLine(Line)), Line};
     }
     std::int32_t FirstVisibleLine() const override { return TopLine; }
+    void SetFirstVisibleLine(std::int32_t Line) override {
+        TopLine = std::clamp(Line, 0, std::max(LineCount() - 1, 0));
+    }
     TRectF ClientRect() const override { return Client; }
     void SetTabStops(int Quarters) override { TabStops = Quarters; }
     void SetWordBreakProc(TWordBreakProc Proc) override { WordBreak = Proc; }

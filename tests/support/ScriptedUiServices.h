@@ -27,6 +27,8 @@ class TScriptedUiServices : public TUiServices {
         EXPECT_TRUE(ExportAnswers.empty())
             << ExportAnswers.size() << " export dialog answer(s) unused";
         EXPECT_TRUE(LineAnswers.empty()) << LineAnswers.size() << " go-to-line answer(s) unused";
+        EXPECT_TRUE(ChoiceAnswers.empty())
+            << ChoiceAnswers.size() << " question box answer(s) unused";
     }
 
     // Script: the next open/save dialog chooses Path, or is cancelled (nullopt).
@@ -37,6 +39,8 @@ class TScriptedUiServices : public TUiServices {
     void AnswerLine(std::optional<std::string> Typed) { LineAnswers.push_back(std::move(Typed)); }
     // Script: the next Yes/No/Cancel box is answered so.
     void AnswerBox(TMsgAnswer Answer) { BoxAnswers.push_back(Answer); }
+    // Script: the next two-button question is answered so.
+    void AnswerChoice(TChoice Answer) { ChoiceAnswers.push_back(Answer); }
 
     std::optional<std::string> OpenFileName() override { return Next(OpenAnswers, "open dialog"); }
     std::optional<std::string> SaveFileName() override { return Next(SaveAnswers, "save dialog"); }
@@ -55,6 +59,17 @@ class TScriptedUiServices : public TUiServices {
         }
         const TMsgAnswer Answer = BoxAnswers.front();
         BoxAnswers.pop_front();
+        return Answer;
+    }
+
+    TChoice AskChoice(const TChoiceQuestion& Question) override {
+        AskedChoices.push_back(Question);
+        if (ChoiceAnswers.empty()) {
+            ADD_FAILURE() << "question \"" << Question.Text << "\" shown with no scripted answer";
+            return TChoice::Dismissed;
+        }
+        const TChoice Answer = ChoiceAnswers.front();
+        ChoiceAnswers.pop_front();
         return Answer;
     }
 
@@ -80,6 +95,7 @@ class TScriptedUiServices : public TUiServices {
     const std::vector<std::string>& Errors() const { return ShownErrors; }
     const std::vector<std::string>& Infos() const { return ShownInfos; }
     const std::vector<TQuestion>& Questions() const { return AskedQuestions; }
+    const std::vector<TChoiceQuestion>& Choices() const { return AskedChoices; }
     const std::u16string& ClipboardText() const { return Clipboard; }
     const std::vector<std::string>& Addresses() const { return OpenedAddresses; }
 
@@ -102,6 +118,8 @@ class TScriptedUiServices : public TUiServices {
     std::deque<std::optional<std::string>> LineAnswers;
     std::vector<std::string> LinePrompts;
     std::deque<TMsgAnswer> BoxAnswers;
+    std::deque<TChoice> ChoiceAnswers;
+    std::vector<TChoiceQuestion> AskedChoices;
     std::vector<std::string> ShownErrors;
     std::vector<std::string> ShownInfos;
     std::vector<TQuestion> AskedQuestions;

@@ -496,4 +496,35 @@ TEST_F(DocumentFile, ResetGivesANewDocumentsFormat) {
     EXPECT_EQ(ReadFile(PathOf("new.js")), "a\nb");
 }
 
+TEST_F(DocumentFile, StampsTellTheFileReadOrSavedFromItsNextVersions) {
+    EXPECT_FALSE(Document.LastStamp().Exists) << "a new document has no file";
+    const std::string Path = WriteFile("doc.js", "one");
+    Document.Load(Path);
+    const TFileStamp Read = Document.LastStamp();
+    EXPECT_TRUE(Read.Exists);
+    EXPECT_EQ(Read.Size, 3);
+    EXPECT_EQ(Document.Stamp(Path), Read);
+
+    // Replaced by renaming, as many editors save: same size, another file.
+    const std::string Other = WriteFile("other.js", "two");
+    fs::rename(Other, Path);
+    EXPECT_NE(Document.Stamp(Path), Read);
+
+    Document.Save(Path, u"three");
+    EXPECT_EQ(Document.LastStamp(), Document.Stamp(Path)) << "a save is our own change";
+    EXPECT_EQ(Document.LastStamp().Size, 5);
+
+    fs::remove(Path);
+    EXPECT_FALSE(Document.Stamp(Path).Exists);
+    Document.Reset();
+    EXPECT_FALSE(Document.LastStamp().Exists);
+}
+
+TEST_F(DocumentFile, ARestoredFormatIsWhatSavingWrites) {
+    Document.Restore({TTextEncoding::Latin1, TLineBreak::CrLf, true});
+    EXPECT_FALSE(Document.TakeMixedLineBreaksNotice()) << "the notice was given when it was read";
+    Document.Save(PathOf("doc.js"), u"caf\u00e9\r\nx");
+    EXPECT_EQ(ReadFile(PathOf("doc.js")), "caf\xE9\r\nx");
+}
+
 }  // namespace

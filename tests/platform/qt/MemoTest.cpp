@@ -357,6 +357,15 @@ TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
     EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
 }
 
+TEST_F(MemoTest, SettingTheFirstVisibleLineScrollsItToTheTop) {
+    Memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo.LoadText(ManyLines(100));
+    Memo.SetFirstVisibleLine(30);
+    EXPECT_EQ(Memo.FirstVisibleLine(), 30);
+    Memo.SetFirstVisibleLine(0);
+    EXPECT_EQ(Memo.FirstVisibleLine(), 0);
+}
+
 TEST_F(MemoTest, PosFromCharFollowsTheHorizontalScroll) {
     Memo.LoadText(std::u16string(200, u'x') + u"\r\nshort");
     const TPointF Before = Memo.PosFromChar(100);

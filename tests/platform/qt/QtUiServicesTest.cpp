@@ -197,6 +197,55 @@ INSTANTIATE_TEST_SUITE_P(
         TBoxCase{"Closed", [](QMessageBox& Box) { Box.close(); }, TMsgAnswer::Cancel}),
     [](const testing::TestParamInfo<TBoxCase>& Info) { return Info.param.Name; });
 
+struct TChoiceCase {
+    const char* Name;
+    bool EscapeRejects;
+    std::function<void(QMessageBox&)> Act;
+    TChoice Answer;
+};
+
+void PrintTo(const TChoiceCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ChoiceBox : public testing::TestWithParam<TChoiceCase> {};
+
+TEST_P(ChoiceBox, AnswersAsPressed) {
+    TQtUiServices Services;
+    const TBoxDriver Driver([](QMessageBox& Box) {
+        EXPECT_EQ(Box.windowTitle(), "Quillet");
+        EXPECT_EQ(Box.text(), "Reload it?");
+        QStringList Captions;
+        for (QAbstractButton* Button : Box.buttons())
+            if (Button->isVisible()) Captions << Button->text();
+        Captions.sort();
+        EXPECT_EQ(Captions, (QStringList{"Keep", "Reload"}));
+        EXPECT_EQ(Box.defaultButton()->text(), "Keep");
+        GetParam().Act(Box);
+    });
+    const TChoiceQuestion Question{"Reload it?", "Reload", "Keep", false, GetParam().EscapeRejects};
+    EXPECT_EQ(Services.AskChoice(Question), GetParam().Answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ChoiceBox,
+    testing::Values(TChoiceCase{"Enter", true,
+                                [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Return); },
+                                TChoice::Reject},
+                    TChoiceCase{"Accept", true,
+                                [](QMessageBox& Box) { ButtonCaptioned(Box, "Reload")->click(); },
+                                TChoice::Accept},
+                    TChoiceCase{"Escape", true,
+                                [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); },
+                                TChoice::Reject},
+                    TChoiceCase{"EscapeKeepsBoth", false,
+                                [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); },
+                                TChoice::Dismissed},
+                    TChoiceCase{"ClosedKeepsBoth", false, [](QMessageBox& Box) { Box.close(); },
+                                TChoice::Dismissed},
+                    TChoiceCase{"RejectWithoutEscape", false,
+                                [](QMessageBox& Box) { ButtonCaptioned(Box, "Keep")->click(); },
+                                TChoice::Reject}),
+    [](const testing::TestParamInfo<TChoiceCase>& Info) { return Info.param.Name; });
+
 struct TMessageCase {
     const char* Name;
     void (TQtUiServices::*Show)(const std::string&);
