@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QProcess>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <QTimer>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "QtSettingsStore.h"
 #include "QtUiServices.h"
 #include "StartDocument.h"
+#include "TerminationSignals.h"
 
 namespace {
 
@@ -20,6 +23,12 @@ bool LaunchQuillet(const std::vector<std::string>& Arguments) {
     QStringList List;
     for (const std::string& Argument : Arguments) List << QString::fromStdString(Argument);
     return QProcess::startDetached(QCoreApplication::applicationFilePath(), List);
+}
+
+// Where the journals of unsaved changes are kept: the user's data folder.
+std::string RecoveryFolder() {
+    const QString Data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return Data.isEmpty() ? std::string() : (Data + QStringLiteral("/recovery")).toStdString();
 }
 
 }  // namespace
@@ -41,6 +50,19 @@ int main(int argc, char* argv[]) {
     TQtSettingsStore Settings;
     TJSEditor Editor(Ui, Settings);
     Ui.SetParent(&Editor);
+    // Ends that leave no time to ask keep the unsaved text for the next start.
+    const TTerminationSignals Signals([&](int Signal) {
+        Editor.WriteJournalNow();
+        QCoreApplication::exit(128 + Signal);
+    });
+    QObject::connect(&App, &QGuiApplication::commitDataRequest, &Editor,
+                     [&](QSessionManager& Manager) {
+                         Editor.WriteJournalNow();
+                         if (!Manager.allowsInteraction()) return;
+                         const bool Settled = Editor.SettleForLogout();
+                         Manager.release();
+                         if (!Settled) Manager.cancel();
+                     });
     Editor.show();
     // Once the window is laid out, so that the caret is scrolled into the
     // view it really has; an error shows over the window. The caret's line
@@ -48,7 +70,12 @@ int main(int argc, char* argv[]) {
     // off the bottom of the view.
     QTimer::singleShot(0, &Editor, [&] {
         TColorMemo& Text = Editor.TextArea();
-        OpenStartFiles(Files, Editor.Document(), Text, Ui, LaunchQuillet);
+        const std::string Folder = RecoveryFolder();
+        // A recovered document keeps the window; the files go to windows of their own.
+        if (!Folder.empty() && Editor.EnableRecovery(Folder))
+            LaunchStartFiles(Files, Ui, LaunchQuillet);
+        else
+            OpenStartFiles(Files, Editor.Document(), Text, Ui, LaunchQuillet);
         Text.centerCursor();
     });
     return QApplication::exec();

@@ -27,6 +27,7 @@
 #include "FormStorage.h"
 #include "Glyphs.h"
 #include "HandlerEdge.h"
+#include "JournalFolder.h"
 #include "LanguageColouring.h"
 #include "ListBox.h"
 #include "ListView.h"
@@ -37,6 +38,7 @@
 #include "ProcedureBrowser.h"
 #include "QtText.h"
 #include "RecentFiles.h"
+#include "RecoveryOffer.h"
 #include "StatusLine.h"
 #include "TextAreaMenu.h"
 #include "UiServices.h"
@@ -555,6 +557,34 @@ void TJSEditor::AboutBtnClick() { AboutInfo1->ShowAbout(); }
 void TJSEditor::WebsiteBtnClick() {
     // Only web and mail addresses are opened; a refusal, like a failure, goes unnoticed.
     Ui.OpenAddress(ToUtf8(AboutInfo1->Addresses().WebPage()));
+}
+
+// --- recovery ----------------------------------------------------------------------
+
+bool TJSEditor::EnableRecovery(const std::string& Folder, TRecoveryJournal::TTimes Times) {
+    Journal.reset();
+    JournalFolder = std::make_unique<TJournalFolder>(Folder);
+    bool Recovered = false;
+    RunHandler(Ui, [&] { Recovered = OfferRecovery(*JournalFolder, *Session, Ui); });
+    if (Recovered) {
+        StatusLine->ShowFormat(DocumentFile->Format());
+        Title->ShowDocument(Session->FileName());
+    }
+    Journal = std::make_unique<TRecoveryJournal>(*ColorMemo, *ColorMemo, *Session, *DocumentFile,
+                                                 *JournalFolder, Times);
+    return Recovered;
+}
+
+void TJSEditor::WriteJournalNow() {
+    if (Journal) Journal->WriteNow();
+}
+
+bool TJSEditor::SettleForLogout() {
+    bool Settled = false;
+    // A failed save, shown, keeps the session from ending as it keeps the
+    // window open.
+    RunHandler(Ui, [&] { Settled = Session->Settle(); });
+    return Settled;
 }
 
 // --- the document fields ------------------------------------------------------------

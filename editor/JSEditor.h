@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Glyphs.h"
+#include "RecoveryJournal.h"
 
 class QAction;
 class QFrame;
@@ -24,6 +25,7 @@ class TDropDownButton;
 class TEditingAids;
 class TFileDrop;
 class TFormStorage;
+class TJournalFolder;
 class TLanguageColouring;
 class TObjectBrowser;
 class TProcedureBrowser;
@@ -68,6 +70,17 @@ class TJSEditor : public QMainWindow {
     bool HasName() const;
     std::int32_t FindPos() const;
     std::uint8_t RefreshTicks() const;
+
+    // Keeps the unsaved changes in a journal in Folder from now on, first
+    // offering back one that a program which did not close properly left
+    // there. True when a document was recovered.
+    bool EnableRecovery(const std::string& Folder, TRecoveryJournal::TTimes Times = {});
+    // Brings the journal up to date on disk now, if there is one.
+    void WriteJournalNow();
+    // The desktop session is ending: unsaved changes are settled as closing
+    // settles them, but the window stays (the logout may yet be called off).
+    // False when the user cancelled.
+    bool SettleForLogout();
 
     TDocumentSession& Document() const { return *Session; }
     TColorMemo& TextArea() const;
@@ -167,6 +180,9 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TFileDrop> FileDrop;
     std::unique_ptr<TWindowTitle> Title;
     TWindowCommands* Commands = nullptr;  // owned by the window
+    // Last: the journal reads the document until it goes.
+    std::unique_ptr<TJournalFolder> JournalFolder;
+    std::unique_ptr<TRecoveryJournal> Journal;
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
 

@@ -5,6 +5,7 @@
 
 #include "DocumentStore.h"
 #include "EditControl.h"
+#include "Journal.h"
 #include "TextUtil.h"
 #include "UiServices.h"
 
@@ -63,6 +64,8 @@ bool TDocumentSession::New() {
     return true;
 }
 
+bool TDocumentSession::Settle() { return !Text.Modified() || SettleUnsavedChanges(); }
+
 bool TDocumentSession::SettleUnsavedChanges() {
     switch (Ui.AskYesNoCancel(PromptTitle, PromptText)) {
         case TMsgAnswer::Cancel:
@@ -107,6 +110,15 @@ bool TDocumentSession::StartNamed(const std::string& Path) {
     Name = Path;
     Named = NamesAScript(Path);
     return true;
+}
+
+void TDocumentSession::Restore(const TJournal& Kept) {
+    Store.Restore(Kept.Format, Kept.Stamp);
+    Text.LoadText(Kept.Text);
+    Text.SetModified(true);
+    Name = Kept.FileName;
+    Named = Kept.Named;
+    Notify(OnOpened);
 }
 
 void TDocumentSession::OpenChosen() {

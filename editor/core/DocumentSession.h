@@ -4,6 +4,7 @@
 #include <string>
 
 class TDocumentStore;
+struct TJournal;
 class TEditControl;
 class TUiServices;
 
@@ -30,6 +31,9 @@ class TDocumentSession {
 
     // A new, empty document, once unsaved changes are settled.
     bool New();
+    // Unsaved changes settled as New settles them, the text kept: for an end
+    // of the program that may still be called off. False when cancelled.
+    bool Settle();
     // The file at Path, once unsaved changes are settled.
     void Open(const std::string& Path);
     // A new, empty document named Path, once unsaved changes are settled;
@@ -41,6 +45,11 @@ class TDocumentSession {
     // Writes to the document's own file, or asks for a name first.
     bool Save();
     bool SaveAs();
+
+    // The document a recovery journal kept, in place of the text (which has
+    // no unsaved changes): named as it was, with unsaved changes. The file on
+    // disk is not touched.
+    void Restore(const TJournal& Kept);
 
     const std::string& FileName() const { return Name; }
     // Save writes without asking.

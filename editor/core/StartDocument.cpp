@@ -27,6 +27,15 @@ std::int32_t ColumnOffset(const std::u16string& Line, std::int32_t Column) {
     return static_cast<std::int32_t>(Offset);
 }
 
+using TFileIterator = std::vector<TStartFile>::const_iterator;
+
+void LaunchEach(TFileIterator First, TFileIterator Last, TUiServices& Ui,
+                const TLaunchEvent& Launch) {
+    for (; First != Last; ++First)
+        if (!Launch(First->Arguments))
+            Ui.ShowError("Cannot start another Quillet for " + First->Path);
+}
+
 }  // namespace
 
 void PlaceCaretAt(TEditControl& Text, std::int32_t Line, std::int32_t Column) {
@@ -46,7 +55,10 @@ void OpenStartFiles(const std::vector<TStartFile>& Files, TDocumentSession& Sess
     } catch (const std::exception& Error) {
         Ui.ShowError(Error.what());
     }
-    for (std::size_t Index = 1; Index < Files.size(); ++Index)
-        if (!Launch(Files[Index].Arguments))
-            Ui.ShowError("Cannot start another Quillet for " + Files[Index].Path);
+    LaunchEach(Files.begin() + 1, Files.end(), Ui, Launch);
+}
+
+void LaunchStartFiles(const std::vector<TStartFile>& Files, TUiServices& Ui,
+                      const TLaunchEvent& Launch) {
+    LaunchEach(Files.begin(), Files.end(), Ui, Launch);
 }

@@ -25,3 +25,7 @@ void PlaceCaretAt(TEditControl& Text, std::int32_t Line, std::int32_t Column);
 // fails is shown through Ui, and the rest go on.
 void OpenStartFiles(const std::vector<TStartFile>& Files, TDocumentSession& Session,
                     TEditControl& Text, TUiServices& Ui, const TLaunchEvent& Launch);
+// Every file of the command line through Launch, for a window that already
+// holds a document (a recovered one).
+void LaunchStartFiles(const std::vector<TStartFile>& Files, TUiServices& Ui,
+                      const TLaunchEvent& Launch);

@@ -35,8 +35,9 @@ class TDocumentStore {
 
     // The form kept: what the last read found, or what Restore set.
     virtual const TTextFormat& Format() const = 0;
-    // Takes up a form kept elsewhere (a recovered document's), notices aside.
-    virtual void Restore(const TTextFormat& Kept) = 0;
+    // Takes up the form and the file's stamp kept elsewhere (a recovered
+    // document's), as if they had been read; no notice is due.
+    virtual void Restore(const TTextFormat& Kept, const TFileStamp& Stamp) = 0;
 
     // The file as the last Load read it or the last Save left it; no file
     // after Reset.

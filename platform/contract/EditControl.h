@@ -34,6 +34,10 @@ struct TCharFromPos {
 
 using TNotifyEvent = std::function<void()>;
 
+// The whole text as it was when the snapshot was taken, made when called, on
+// any thread.
+using TTextSnapshot = std::function<std::u16string()>;
+
 // Word-break procedure: Text holds Length characters (on Qt the caret's line
 // alone: a word never spans lines), Index is a 0-based position in it, Action
 // 0 (start of the word to the left), 1 (break to the right) or 2 (is the
@@ -53,6 +57,9 @@ class TEditControl {
     // blockCount(), but 0 for an empty document: an empty text has no lines; a
     // text ending in a break ends with an empty line.
     virtual std::int32_t LineCount() const = 0;
+    // GetTextStr() later: taking it copies the text in the control's own form,
+    // the least it can; the conversion waits for the call.
+    virtual TTextSnapshot SnapshotText() const = 0;
     // The document's characters with every block separator counted as two:
     // the length of the whole text.
     virtual std::int32_t GetTextLen() const = 0;

@@ -49,9 +49,10 @@ class TDocumentFile final : public TDocumentStore {
         Stamped = {};
     }
     const TTextFormat& Format() const override { return CurrentFormat; }
-    void Restore(const TTextFormat& Kept) override {
+    void Restore(const TTextFormat& Kept, const TFileStamp& Stamp) override {
         CurrentFormat = Kept;
         MixedLineBreaksUntold = false;
+        Stamped = Stamp;
     }
 
     const TFileStamp& LastStamp() const override { return Stamped; }

@@ -14,6 +14,11 @@ class TFileDescriptor {
     }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    TFileDescriptor(TFileDescriptor&& Other) noexcept : Fd(Other.Release()) {}
+    TFileDescriptor& operator=(TFileDescriptor&& Other) noexcept {
+        Reset(Other.Release());
+        return *this;
+    }
 
     int Get() const { return Fd; }
     void Reset(int Other) {

@@ -65,6 +65,10 @@ std::u16string TMemo::GetTextStr() const {
     return ContractText(document()->toRawText(), ParagraphSeparator);
 }
 
+TTextSnapshot TMemo::SnapshotText() const {
+    return [Raw = document()->toRawText()] { return ContractText(Raw, ParagraphSeparator); };
+}
+
 std::u16string TMemo::GetLine(std::int32_t Line) const {
     const QTextBlock Block = document()->findBlockByNumber(Line);
     return Block.isValid() ? ToU16(Block.text()) : std::u16string();

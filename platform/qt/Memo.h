@@ -39,6 +39,7 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     explicit TMemo(QWidget* Parent = nullptr);
 
     std::u16string GetTextStr() const override;
+    TTextSnapshot SnapshotText() const override;
     std::u16string GetLine(std::int32_t Line) const override;
     std::int32_t LineCount() const override;
     std::int32_t GetTextLen() const override;

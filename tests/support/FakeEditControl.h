@@ -40,6 +40,9 @@ class TFakeEditControl : public TEditControl {
     std::vector<std::int32_t> PositionsMeasured;
 
     std::u16string GetTextStr() const override { return Content; }
+    TTextSnapshot SnapshotText() const override {
+        return [Copy = Content] { return Copy; };
+    }
     std::u16string GetLine(std::int32_t Line) const override {
         if (Line < 0 || Line >= LineCount()) return {};
         return Content.substr(static_cast<std::size_t>(LineStarts[Line]),

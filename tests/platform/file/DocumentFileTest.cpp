@@ -521,7 +521,9 @@ TEST_F(DocumentFile, StampsTellTheFileReadOrSavedFromItsNextVersions) {
 }
 
 TEST_F(DocumentFile, ARestoredFormatIsWhatSavingWrites) {
-    Document.Restore({TTextEncoding::Latin1, TLineBreak::CrLf, true});
+    const TFileStamp Stamp{true, 1, 2, 3, 4, 5};
+    Document.Restore({TTextEncoding::Latin1, TLineBreak::CrLf, true}, Stamp);
+    EXPECT_EQ(Document.LastStamp(), Stamp);
     EXPECT_FALSE(Document.TakeMixedLineBreaksNotice()) << "the notice was given when it was read";
     Document.Save(PathOf("doc.js"), u"caf\u00e9\r\nx");
     EXPECT_EQ(ReadFile(PathOf("doc.js")), "caf\xE9\r\nx");

@@ -357,6 +357,15 @@ TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
     EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
 }
 
+TEST_F(MemoTest, ASnapshotKeepsTheTextAsItWasWhenTaken) {
+    Memo.LoadText(u"one\r\ntwo");
+    const TTextSnapshot Snapshot = Memo.SnapshotText();
+    Memo.SetSelStart(3);
+    Memo.SetSelText(u"\r\nthree");
+    EXPECT_EQ(Snapshot(), u"one\r\ntwo");
+    EXPECT_EQ(Memo.SnapshotText()(), Memo.GetTextStr());
+}
+
 TEST_F(MemoTest, SettingTheFirstVisibleLineScrollsItToTheTop) {
     Memo.setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo.LoadText(ManyLines(100));

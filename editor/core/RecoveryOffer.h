@@ -1,0 +1,13 @@
+#pragma once
+
+class TDocumentSession;
+class TJournalFolder;
+class TUiServices;
+
+// At start, offers back the newest journal that no running program owns:
+// Recover puts its document in the session and makes the journal this
+// program's own, Discard removes it, and a box closed without an answer
+// leaves it for the next start; the others wait for the next starts too.
+// Journals that cannot be read are kept aside under another name and
+// mentioned. True when a document was recovered.
+bool OfferRecovery(TJournalFolder& Folder, TDocumentSession& Session, TUiServices& Ui);
