@@ -115,7 +115,8 @@ std::string EncodeJournal(const TJournal& Journal) {
     AddNumber(Out, "modified", Stamp.ModifiedNs);
     AddNumber(Out, "changed", Stamp.ChangedNs);
     AddBlob(Out, "text", Utf16Le(Journal.Text));
-    Out.append("check ").append(Hex(Checksum(Out))).append("\n");
+    const std::string Check = Hex(Checksum(Out));
+    Out.append("check ").append(Check).append("\n");
     return Out;
 }
 
