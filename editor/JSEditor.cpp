@@ -564,15 +564,17 @@ void TJSEditor::WebsiteBtnClick() {
 bool TJSEditor::EnableRecovery(const std::string& Folder, TRecoveryJournal::TTimes Times) {
     Journal.reset();
     JournalFolder = std::make_unique<TJournalFolder>(Folder);
-    bool Recovered = false;
+    std::optional<TJournal> Recovered;
     RunHandler(Ui, [&] { Recovered = OfferRecovery(*JournalFolder, *Session, Ui); });
+    TTextSnapshot RecoveredText;
     if (Recovered) {
         StatusLine->ShowFormat(DocumentFile->Format());
         Title->ShowDocument(Session->FileName());
+        RecoveredText = [Text = std::move(Recovered->Text)] { return Text; };
     }
     Journal = std::make_unique<TRecoveryJournal>(*ColorMemo, *ColorMemo, *Session, *DocumentFile,
-                                                 *JournalFolder, Times);
-    return Recovered;
+                                                 *JournalFolder, Times, std::move(RecoveredText));
+    return Recovered.has_value();
 }
 
 void TJSEditor::WriteJournalNow() {

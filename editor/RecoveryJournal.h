@@ -3,20 +3,28 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "EditControl.h"
+#include "Journal.h"
 
 class QPlainTextEdit;
+class QTextDocument;
 class TDocumentSession;
 class TDocumentStore;
-class TEditControl;
 class TJournalFolder;
 class TJournalWriter;
 
 // Keeps the document's unsaved changes in this program's recovery journal:
 // written a moment after typing pauses, and at the longest interval while it
 // goes on; removed as soon as the document has no unsaved changes (saved,
-// discarded, replaced or undone). The text is copied on the window's thread
-// and converted and written on the writer's.
+// discarded, replaced or undone). What the window's thread does for it is
+// small: each change of the text is noted as it comes (where, how much, what
+// was inserted), and the journal's writer, on a thread of its own, keeps
+// those edits over a base (the text as last read or saved, read again from
+// the file, or a snapshot of the text where the file will not do).
 class TRecoveryJournal : public QObject {
   public:
     struct TTimes {
@@ -28,9 +36,12 @@ class TRecoveryJournal : public QObject {
         std::chrono::milliseconds Retry{5000};
     };
 
-    // Text is the document's text area, both as a widget and as a control.
+    // Widget and Text are the document's text area, as a widget and as a
+    // control. A document that already has unsaved changes (a recovered
+    // one) is journalled at once, over Recovered: its text, when known.
     TRecoveryJournal(QPlainTextEdit& Widget, TEditControl& Text, const TDocumentSession& Session,
-                     const TDocumentStore& Store, TJournalFolder& Folder, TTimes Times);
+                     const TDocumentStore& Store, TJournalFolder& Folder, TTimes Times,
+                     TTextSnapshot Recovered = nullptr);
     // Writes what is still due, then stops.
     ~TRecoveryJournal() override;
 
@@ -39,14 +50,27 @@ class TRecoveryJournal : public QObject {
     void WriteNow();
 
   private:
-    void TextChanged();
+    void ContentsChange(int Position, int Removed, int Added);
     void ModifiedChanged(bool Modified);
-    void Post();
+    void CleanPoint();
+    void Post(TTextSnapshot Recovered = nullptr);
+    std::int64_t Length() const;
+    TJournalHeader Header() const;
 
+    QTextDocument& Document;
     TEditControl& Text;
     const TDocumentSession& Session;
     const TDocumentStore& Store;
     QTimer PauseTimer;
     QTimer LongestTimer;
+    // The edits since the last post, and what they are measured against.
+    std::vector<TTextEdit> Edits;
+    std::int64_t ExpectedLength = 0;
+    std::int64_t CleanLength = 0;
+    // A base is due with the next post: the text had no unsaved changes.
+    bool BaseDue = true;
+    // The edits cannot be trusted (one too large to note, or a length that
+    // does not add up): the next post sends a snapshot as the base.
+    bool NeedsSnapshot = false;
     std::unique_ptr<TJournalWriter> Writer;
 };

@@ -12,11 +12,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "Journal.h"
+#include "AtomicSave.h"
+#include "FileError.h"
 
 namespace {
 
 constexpr std::string_view JournalSuffix = ".journal";
+constexpr std::string_view BaseSuffix = ".base";
 constexpr std::string_view LockSuffix = ".lock";
 constexpr std::string_view DamagedSuffix = ".damaged";
 
@@ -46,14 +48,12 @@ int TryLock(const std::string& Path, int Flags) {
     return Fd;
 }
 
-std::string Stem(std::string_view Name, std::string_view Suffix) {
+std::string WithoutSuffix(std::string_view Name, std::string_view Suffix) {
     return std::string(Name.substr(0, Name.size() - Suffix.size()));
 }
 
-struct TFolderEntry {
-    std::string Name;
-    timespec Modified{};
-};
+// ID of ID.journal, ID.lock and ID.CHECK.base.
+std::string IdOf(std::string_view Name) { return std::string(Name.substr(0, Name.find('.'))); }
 
 std::vector<std::string> NamesEndingIn(const std::string& Folder, std::string_view Suffix) {
     std::vector<std::string> Names;
@@ -67,30 +67,41 @@ std::vector<std::string> NamesEndingIn(const std::string& Folder, std::string_vi
     return Names;
 }
 
+struct TFolderEntry {
+    std::string Path;
+    timespec Modified{};
+};
+
 bool Newer(const TFolderEntry& A, const TFolderEntry& B) {
     if (A.Modified.tv_sec != B.Modified.tv_sec) return A.Modified.tv_sec > B.Modified.tv_sec;
     return A.Modified.tv_nsec > B.Modified.tv_nsec;
+}
+
+bool Exists(const std::string& Path) { return ::access(Path.c_str(), F_OK) == 0; }
+
+// The base a journal's checksum names, beside it.
+std::string BasePath(const std::string& JournalPath, const std::string& Check) {
+    return WithoutSuffix(JournalPath, JournalSuffix) + "." + Check + std::string(BaseSuffix);
 }
 
 }  // namespace
 
 TJournalFolder::TJournalFolder(std::string Folder)
     : Folder(std::move(Folder)),
-      OwnId(NewId()),
-      OwnJournalPath(this->Folder + "/" + OwnId + std::string(JournalSuffix)),
-      OwnLockPath(this->Folder + "/" + OwnId + std::string(LockSuffix)) {
+      OwnStem(this->Folder + "/" + NewId()),
+      OwnJournalPath(OwnStem + std::string(JournalSuffix)),
+      OwnLockPath(OwnStem + std::string(LockSuffix)) {
     ReadyToWrite();
 }
 
 TJournalFolder::~TJournalFolder() {
-    // A journal left means unsaved text: its lock file must stay for the
-    // next start to find it free. Without one, the lock file goes.
-    if (OwnLock.Get() >= 0 && ::access(OwnJournalPath.c_str(), F_OK) != 0)
-        ::unlink(OwnLockPath.c_str());
+    // Once the program has written its last: a journal left is then an
+    // orphan, and the next start makes a lock for it.
+    if (OwnLock.Get() >= 0) ::unlink(OwnLockPath.c_str());
 }
 
 bool TJournalFolder::ReadyToWrite() {
-    if (OwnLock.Get() >= 0 && ::access(OwnLockPath.c_str(), F_OK) == 0) return true;
+    if (OwnLock.Get() >= 0 && Exists(OwnLockPath)) return true;
     OwnLock.Reset(-1);
     if (!MakeFolders(Folder)) return false;
     // Locked under another name first and then renamed: no other program
@@ -107,6 +118,37 @@ bool TJournalFolder::ReadyToWrite() {
     return true;
 }
 
+void TJournalFolder::WriteBase(const std::string& Check, std::string_view Bytes) {
+    const std::string Path = BasePath(OwnJournalPath, Check);
+    if (!ReadyToWrite()) throw EFileError::CannotCreate(Path);
+    WriteFileAtomically(Path, Bytes, ::fsync);
+}
+
+void TJournalFolder::WriteJournal(std::string_view Bytes) {
+    if (!ReadyToWrite()) throw EFileError::CannotCreate(OwnJournalPath);
+    WriteFileAtomically(OwnJournalPath, Bytes, ::fsync);
+}
+
+std::vector<std::string> TJournalFolder::BasesOf(const std::string& Stem) const {
+    std::vector<std::string> Bases;
+    const std::string Prefix = Stem.substr(Folder.size() + 1) + ".";
+    for (const std::string& Name : NamesEndingIn(Folder, BaseSuffix))
+        if (Name.starts_with(Prefix)) Bases.push_back(Folder + "/" + Name);
+    return Bases;
+}
+
+void TJournalFolder::RemoveBasesBut(const std::string& Check) {
+    const std::string Kept = BasePath(OwnJournalPath, Check);
+    for (const std::string& Base : BasesOf(OwnStem))
+        if (Base != Kept) ::unlink(Base.c_str());
+}
+
+void TJournalFolder::RemoveAll() {
+    if (::unlink(OwnJournalPath.c_str()) != 0 && errno != ENOENT)
+        throw EFileError::CannotCreate(OwnJournalPath, SystemReason(errno));
+    for (const std::string& Base : BasesOf(OwnStem)) ::unlink(Base.c_str());
+}
+
 std::vector<std::string> TJournalFolder::Orphans() const {
     std::vector<TFolderEntry> Found;
     for (const std::string& Name : NamesEndingIn(Folder, JournalSuffix)) {
@@ -114,35 +156,35 @@ std::vector<std::string> TJournalFolder::Orphans() const {
         if (Path == OwnJournalPath) continue;
         struct stat Status {};
         if (::stat(Path.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode)) continue;
-        const int Fd =
-            TryLock(Folder + "/" + Stem(Name, JournalSuffix) + std::string(LockSuffix), O_CREAT);
+        const int Fd = TryLock(Folder + "/" + IdOf(Name) + std::string(LockSuffix), O_CREAT);
         if (Fd < 0) continue;
         ::close(Fd);
         Found.push_back({Path, Status.st_mtim});
     }
-    for (const std::string& Name : NamesEndingIn(Folder, LockSuffix)) {
-        const std::string Path = Folder + "/" + Name;
-        const std::string Journal =
-            Folder + "/" + Stem(Name, LockSuffix) + std::string(JournalSuffix);
-        if (Path == OwnLockPath || ::access(Journal.c_str(), F_OK) == 0) continue;
-        const int Fd = TryLock(Path, 0);
-        if (Fd < 0) continue;
-        ::unlink(Path.c_str());
-        ::close(Fd);
+    // What an ended program left without a journal is of no use.
+    for (const std::string_view Suffix : {LockSuffix, BaseSuffix}) {
+        for (const std::string& Name : NamesEndingIn(Folder, Suffix)) {
+            const std::string Stem = Folder + "/" + IdOf(Name);
+            if (Stem == OwnStem || Exists(Stem + std::string(JournalSuffix))) continue;
+            const int Fd = TryLock(Stem + std::string(LockSuffix), 0);
+            if (Fd < 0 && Exists(Stem + std::string(LockSuffix))) continue;
+            ::unlink((Folder + "/" + Name).c_str());
+            if (Fd >= 0) ::close(Fd);
+        }
     }
     std::sort(Found.begin(), Found.end(), Newer);
     std::vector<std::string> Paths;
-    for (const TFolderEntry& Entry : Found) Paths.push_back(Entry.Name);
+    for (const TFolderEntry& Entry : Found) Paths.push_back(Entry.Path);
     return Paths;
 }
 
 std::optional<TJournalFolder::TOrphan> TJournalFolder::Claim(const std::string& Journal) const {
     if (Journal == OwnJournalPath || !Journal.ends_with(JournalSuffix)) return std::nullopt;
-    const std::string Lock = Stem(Journal, JournalSuffix) + std::string(LockSuffix);
+    const std::string Lock = WithoutSuffix(Journal, JournalSuffix) + std::string(LockSuffix);
     const int Fd = TryLock(Lock, O_CREAT);
     if (Fd < 0) return std::nullopt;
     // Another program may have taken it up between the look and the lock.
-    if (::access(Journal.c_str(), F_OK) != 0) {
+    if (!Exists(Journal)) {
         ::close(Fd);
         return std::nullopt;
     }
@@ -157,17 +199,26 @@ void TJournalFolder::Release(TOrphan& Orphan) {
 }
 
 void TJournalFolder::Adopt(TOrphan Orphan) {
-    if (ReadyToWrite() && ::rename(Orphan.JournalPath.c_str(), OwnJournalPath.c_str()) == 0)
-        Release(Orphan);
+    if (!ReadyToWrite()) return;
+    const std::string Stem = WithoutSuffix(Orphan.JournalPath, JournalSuffix);
+    // The bases first: the journal, once it is ours, names them under our id.
+    for (const std::string& Base : BasesOf(Stem))
+        ::rename(Base.c_str(), (OwnStem + Base.substr(Stem.size())).c_str());
+    if (::rename(Orphan.JournalPath.c_str(), OwnJournalPath.c_str()) == 0) Release(Orphan);
 }
 
 void TJournalFolder::Discard(TOrphan Orphan) const {
     ::unlink(Orphan.JournalPath.c_str());
+    for (const std::string& Base : BasesOf(WithoutSuffix(Orphan.JournalPath, JournalSuffix)))
+        ::unlink(Base.c_str());
     Release(Orphan);
 }
 
 std::string TJournalFolder::KeepAside(TOrphan Orphan) const {
-    const std::string Aside = Stem(Orphan.JournalPath, JournalSuffix) + std::string(DamagedSuffix);
+    const std::string Stem = WithoutSuffix(Orphan.JournalPath, JournalSuffix);
+    const std::string Aside = Stem + std::string(DamagedSuffix);
+    for (const std::string& Base : BasesOf(Stem))
+        ::rename(Base.c_str(), (Base + std::string(DamagedSuffix)).c_str());
     if (::rename(Orphan.JournalPath.c_str(), Aside.c_str()) != 0) return Orphan.JournalPath;
     Release(Orphan);
     return Aside;
@@ -175,8 +226,14 @@ std::string TJournalFolder::KeepAside(TOrphan Orphan) const {
 
 std::string ReadJournalFile(const std::string& Path) {
     std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EJournalError("the recovery file cannot be read");
+    if (!In) throw EJournalError("the recovery file " + Path + " cannot be read");
     std::string Bytes{std::istreambuf_iterator<char>(In), {}};
-    if (In.bad()) throw EJournalError("the recovery file cannot be read");
+    if (In.bad()) throw EJournalError("the recovery file " + Path + " cannot be read");
     return Bytes;
+}
+
+TJournal ReadJournal(const std::string& Path) {
+    return DecodeJournal(ReadJournalFile(Path), [&Path](const std::string& Check) {
+        return ReadJournalFile(BasePath(Path, Check));
+    });
 }

@@ -4,9 +4,12 @@
 #include <exception>
 #include <utility>
 
-TJournalWriter::TJournalWriter(TWrite Write, TRemove Remove, std::chrono::milliseconds RetryAfter)
-    : WriteFile(std::move(Write)),
-      RemoveFile(std::move(Remove)),
+#include "JournalState.h"
+
+TJournalWriter::TJournalWriter(std::unique_ptr<TJournalState> State, TNotify OnBaseUnavailable,
+                               std::chrono::milliseconds RetryAfter)
+    : State(std::move(State)),
+      OnBaseUnavailable(std::move(OnBaseUnavailable)),
       RetryAfter(RetryAfter),
       Worker([this] { Run(); }) {}
 
@@ -19,24 +22,19 @@ TJournalWriter::~TJournalWriter() {
     Worker.join();
 }
 
-void TJournalWriter::Write(TProduce Produce) { Ask(TAction::Write, std::move(Produce)); }
-
-void TJournalWriter::Remove() { Ask(TAction::Remove, nullptr); }
-
-void TJournalWriter::Ask(TAction Action, TProduce Produce) {
+void TJournalWriter::Post(TTask Task) {
     {
         const std::lock_guard<std::mutex> Guard(Lock);
-        Pending = Action;
-        PendingProduce = std::move(Produce);
-        ++Asked;
+        Tasks.push_back(std::move(Task));
+        ++Posted;
     }
     Changed.notify_all();
 }
 
 void TJournalWriter::Flush() {
     std::unique_lock<std::mutex> Guard(Lock);
-    const unsigned long Wanted = Asked;
-    Changed.wait(Guard, [&] { return Tried >= Wanted; });
+    const unsigned long Wanted = Posted;
+    Changed.wait(Guard, [&] { return Written >= Wanted; });
 }
 
 bool TJournalWriter::Failing() const {
@@ -44,49 +42,37 @@ bool TJournalWriter::Failing() const {
     return LastFailed;
 }
 
-bool TJournalWriter::Attempt(TAction Action, TProduce& Produce, std::string& Bytes) {
+TJournalWriter::TOutcome TJournalWriter::WriteState() {
     try {
-        if (Action == TAction::Remove) {
-            RemoveFile();
-            return true;
-        }
-        // Made once: a retry writes the same bytes.
-        if (Produce) Bytes = std::exchange(Produce, nullptr)();
-        WriteFile(Bytes);
-        return true;
+        State->Write();
+        return TOutcome::Written;
+    } catch (const EBaseUnavailable&) {
+        return TOutcome::BaseUnavailable;
     } catch (const std::exception&) {
-        return false;
+        return TOutcome::Failed;
     }
 }
 
 void TJournalWriter::Run() {
     std::unique_lock<std::mutex> Guard(Lock);
-    TAction Retrying = TAction::None;
-    std::string RetryBytes;
+    bool Retrying = false;
     for (;;) {
-        if (Retrying != TAction::None && Pending == TAction::None && !Stopping)
-            Changed.wait_for(Guard, RetryAfter);
+        if (Retrying && !Stopping)
+            Changed.wait_for(Guard, RetryAfter, [this] { return !Tasks.empty() || Stopping; });
         else
-            Changed.wait(Guard, [this] { return Pending != TAction::None || Stopping; });
-        TAction Action = Pending;
-        TProduce Produce = std::move(PendingProduce);
-        Pending = TAction::None;
-        const unsigned long Request = Asked;
-        std::string Bytes;
-        if (Action == TAction::None) {
-            if (Retrying == TAction::None || Stopping) break;
-            // Nothing newer came: the failed request once more.
-            Action = Retrying;
-            Bytes = std::move(RetryBytes);
-        }
+            Changed.wait(Guard, [this] { return !Tasks.empty() || Stopping; });
+        if (Tasks.empty() && !Retrying) break;  // stopping, nothing left to do
+        std::vector<TTask> Taken = std::exchange(Tasks, {});
+        const unsigned long Request = Posted;
         Guard.unlock();
-        const bool Done = Attempt(Action, Produce, Bytes);
+        for (TTask& Task : Taken) Task(*State);
+        const TOutcome Outcome = WriteState();
+        if (Outcome == TOutcome::BaseUnavailable && OnBaseUnavailable) OnBaseUnavailable();
         Guard.lock();
-        LastFailed = !Done;
-        Retrying = Done ? TAction::None : Action;
-        RetryBytes = Done ? std::string() : std::move(Bytes);
-        Tried = std::max(Tried, Request);
+        LastFailed = Outcome != TOutcome::Written;
+        Retrying = Outcome == TOutcome::Failed;
+        Written = std::max(Written, Request);
         Changed.notify_all();
-        if (Stopping && Pending == TAction::None) break;
+        if (Stopping && Tasks.empty()) break;
     }
 }

@@ -113,11 +113,11 @@ bool TDocumentSession::StartNamed(const std::string& Path) {
 }
 
 void TDocumentSession::Restore(const TJournal& Kept) {
-    Store.Restore(Kept.Format, Kept.Stamp);
+    Store.Restore(Kept.Header.Format, Kept.Header.Stamp);
     Text.LoadText(Kept.Text);
     Text.SetModified(true);
-    Name = Kept.FileName;
-    Named = Kept.Named;
+    Name = Kept.Header.FileName;
+    Named = Kept.Header.Named;
     Notify(OnOpened);
 }
 

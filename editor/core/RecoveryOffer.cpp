@@ -22,7 +22,7 @@ std::string KeptAsideNote(const std::vector<std::string>& Paths) {
 
 std::string RecoverQuestion(const TJournal& Journal, const std::vector<std::string>& KeptAside) {
     const std::string Name =
-        Journal.FileName.empty() ? "a new document" : DocumentName(Journal.FileName);
+        Journal.Header.FileName.empty() ? "a new document" : DocumentName(Journal.Header.FileName);
     std::string Text =
         "Quillet was not closed properly. Recover the unsaved changes to " + Name + "?";
     if (!KeptAside.empty()) Text += "\n\n" + KeptAsideNote(KeptAside);
@@ -31,14 +31,15 @@ std::string RecoverQuestion(const TJournal& Journal, const std::vector<std::stri
 
 }  // namespace
 
-bool OfferRecovery(TJournalFolder& Folder, TDocumentSession& Session, TUiServices& Ui) {
+std::optional<TJournal> OfferRecovery(TJournalFolder& Folder, TDocumentSession& Session,
+                                      TUiServices& Ui) {
     std::vector<std::string> KeptAside;
     for (const std::string& Path : Folder.Orphans()) {
         std::optional<TJournalFolder::TOrphan> Orphan = Folder.Claim(Path);
         if (!Orphan) continue;
         TJournal Journal;
         try {
-            Journal = DecodeJournal(ReadJournalFile(Path));
+            Journal = ReadJournal(Path);
         } catch (const EJournalError&) {
             KeptAside.push_back(Folder.KeepAside(std::move(*Orphan)));
             continue;
@@ -49,14 +50,14 @@ bool OfferRecovery(TJournalFolder& Folder, TDocumentSession& Session, TUiService
             case TChoice::Accept:
                 Folder.Adopt(std::move(*Orphan));
                 Session.Restore(Journal);
-                return true;
+                return Journal;
             case TChoice::Reject:
                 Folder.Discard(std::move(*Orphan));
-                return false;
+                return std::nullopt;
             case TChoice::Dismissed:
-                return false;
+                return std::nullopt;
         }
     }
     if (!KeptAside.empty()) Ui.ShowInfo(KeptAsideNote(KeptAside));
-    return false;
+    return std::nullopt;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "Journal.h"
+
 class TDocumentSession;
 class TJournalFolder;
 class TUiServices;
@@ -9,5 +13,6 @@ class TUiServices;
 // program's own, Discard removes it, and a box closed without an answer
 // leaves it for the next start; the others wait for the next starts too.
 // Journals that cannot be read are kept aside under another name and
-// mentioned. True when a document was recovered.
-bool OfferRecovery(TJournalFolder& Folder, TDocumentSession& Session, TUiServices& Ui);
+// mentioned. The document recovered, if one was.
+std::optional<TJournal> OfferRecovery(TJournalFolder& Folder, TDocumentSession& Session,
+                                      TUiServices& Ui);

@@ -1,0 +1,110 @@
+// The recovery journal: what the window's thread spends on it while typing
+// goes on (a keystroke with the journal written after every key, against
+// the keystroke without a journal), what the writer's thread then does for
+// one key (the journal's edits, written without the disk's sync), and the
+// snapshot of the whole text the journal takes only when it must (a paste
+// too large to note, a recovered document, a file changed on disk).
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BenchApp.h"
+#include "BenchEditor.h"
+#include "DocumentFile.h"
+#include "DocumentSession.h"
+#include "DocumentSize.h"
+#include "EditControl.h"
+#include "JournalFolder.h"
+#include "RecoveryJournal.h"
+#include "QtUiServices.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEditControl& Control(TBenchEditor& Editor) { return dynamic_cast<TEditControl&>(Editor.Edit()); }
+
+// The editor's document with a journal kept in a folder of its own.
+class TJournalled {
+  public:
+    TJournalled(TBenchEditor& Editor, std::chrono::milliseconds Pause)
+        : Session(Control(Editor), Ui, Store),
+          Folder(Temp.filePath("recovery").toStdString()),
+          Journal(Editor.Edit(), Control(Editor), Session, Store, Folder, {Pause, 8000ms, 5000ms}) {
+    }
+    TRecoveryJournal& Get() { return Journal; }
+
+  private:
+    QTemporaryDir Temp;
+    // Never asked: the bench saves and opens nothing.
+    TQtUiServices Ui;
+    TDocumentFile Store;
+    TDocumentSession Session;
+    TJournalFolder Folder;
+    TRecoveryJournal Journal;
+};
+
+void TypeAndBackspace(benchmark::State& State, TBenchEditor& Editor, TJournalled* Journal) {
+    Editor.WaitUntilIdle();
+    Editor.PlaceCaret(Editor.PositionAt(TPlace::End));
+    QPlainTextEdit& Edit = Editor.Edit();
+    for (auto _ : State) {
+        QTest::keyClick(&Edit, 'x');
+        // With no pause, the journal is posted at the next turn of the loop.
+        QCoreApplication::processEvents();
+        State.PauseTiming();
+        QTest::keyClick(&Edit, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        if (Journal) Journal->Get().WriteNow();
+        State.ResumeTiming();
+    }
+    Edit.document()->setModified(false);
+}
+
+void Keystroke(benchmark::State& State, TBenchEditor& Editor, bool WithJournal) {
+    std::unique_ptr<TJournalled> Journal;
+    if (WithJournal) Journal = std::make_unique<TJournalled>(Editor, 0ms);
+    TypeAndBackspace(State, Editor, Journal.get());
+    Editor.Edit().document()->setModified(false);
+}
+
+// One key's journal, on the writer's thread, once its base is on disk.
+void WriteOneKey(benchmark::State& State, TBenchEditor& Editor) {
+    TJournalled Journal(Editor, 1h);
+    Editor.PlaceCaret(Editor.PositionAt(TPlace::End));
+    QPlainTextEdit& Edit = Editor.Edit();
+    QTest::keyClick(&Edit, 'x');
+    Journal.Get().WriteNow();
+    for (auto _ : State) {
+        QTest::keyClick(&Edit, 'x');
+        Journal.Get().WriteNow();
+    }
+    Edit.document()->undo();
+    Edit.document()->setModified(false);
+}
+
+void Snapshot(benchmark::State& State, TBenchEditor& Editor) {
+    for (auto _ : State) benchmark::DoNotOptimize(Control(Editor).SnapshotText());
+}
+
+void Register(TDocumentCache& Documents, TCorpusFiles&) {
+    for (const TDocumentSize& Size : DocumentSizes) {
+        const TCorpusOptions Options{.Bytes = Size.Bytes};
+        const auto Add = [&](const char* Case,
+                             std::function<void(benchmark::State&, TBenchEditor&)> Body) {
+            AddFigure("Journal", TEditorKind::Ours, Case, Size.Label,
+                      [&Documents, Options, Body](benchmark::State& State) {
+                          Body(State, Documents.Editor(TEditorKind::Ours, Options));
+                      });
+        };
+        Add("keystroke-journalled",
+            [](benchmark::State& State, TBenchEditor& Editor) { Keystroke(State, Editor, true); });
+        Add("keystroke-alone",
+            [](benchmark::State& State, TBenchEditor& Editor) { Keystroke(State, Editor, false); });
+        Add("writer-one-key", WriteOneKey);
+        Add("snapshot", Snapshot);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarkProgram(argc, argv, Register); }

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DocumentSession.h"
+#include "EditorWindow.h"
+#include "Journal.h"
+#include "JournalFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The window with its journal in a folder of the test's own, written after
+// short pauses.
+class RecoveryJournalTest : public EditorWindowTest {
+  protected:
+    void SetUp() override {
+        Open();
+        Editor->EnableRecovery(Journals, {50ms, 300ms, 20ms});
+        Memo().setFocus();
+    }
+    void TearDown() override {
+        // The window goes without the close prompt (unsaved text stays journalled).
+        Editor.reset();
+    }
+
+    // The journals in the folder (the window's own, as no other program runs).
+    std::vector<fs::path> JournalFiles() const {
+        std::vector<fs::path> Found;
+        if (!fs::exists(Journals)) return Found;
+        for (const auto& Entry : fs::directory_iterator(Journals))
+            if (Entry.path().extension() == ".journal") Found.push_back(Entry.path());
+        return Found;
+    }
+    // The one journal's document; fails the test when there is none.
+    TJournal Written() const {
+        const std::vector<fs::path> Files = JournalFiles();
+        if (Files.size() != 1) {
+            ADD_FAILURE() << Files.size() << " journals";
+            return {};
+        }
+        return ReadJournal(Files.front().string());
+    }
+    bool Journalled(std::u16string_view Text) const {
+        const std::vector<fs::path> Files = JournalFiles();
+        return Files.size() == 1 && ReadJournal(Files.front().string()).Text == Text;
+    }
+
+    std::string Journals = Folder.filePath("recovery").toStdString();
+};
+
+TEST_F(RecoveryJournalTest, TypingIsJournalledAfterAPauseWithWhatSavingNeeds) {
+    const std::string Path = Folder.filePath("app.js").toStdString();
+    ASSERT_TRUE(QFile(QString::fromStdString(Path)).open(QIODevice::WriteOnly));
+    Editor->Document().Open(Path);
+    QTest::keyClicks(&Memo(), "let a;");
+    QTRY_VERIFY(Journalled(u"let a;"));
+    const TJournal Journal = Written();
+    EXPECT_EQ(Journal.Header.FileName, Path);
+    EXPECT_TRUE(Journal.Header.Named);
+    EXPECT_TRUE(Journal.Header.Stamp.Exists);
+}
+
+TEST_F(RecoveryJournalTest, TypingThatNeverPausesIsJournalledAtTheLongestInterval) {
+    // Keys closer together than the pause, for longer than the longest wait.
+    for (int Key = 0; Key < 40 && JournalFiles().empty(); ++Key) {
+        QTest::keyClick(&Memo(), 'x');
+        QTest::qWait(15);
+    }
+    EXPECT_EQ(JournalFiles().size(), 1u);
+}
+
+TEST_F(RecoveryJournalTest, TheJournalGoesWhenNoUnsavedChangesAreLeft) {
+    const std::string Saved = Folder.filePath("saved.js").toStdString();
+    struct TCase {
+        const char* Name;
+        std::function<void()> Settle;
+    };
+    const TCase Cases[] = {
+        {"saved",
+         [&] {
+             Ui.AnswerSave(Saved);
+             Editor->Document().SaveAs();
+         }},
+        {"discarded for a new document",
+         [&] {
+             Ui.AnswerBox(TMsgAnswer::No);
+             Editor->Document().New();
+         }},
+        {"undone", [&] { Memo().undo(); }},
+        {"discarded as the window closes",
+         [&] {
+             Ui.AnswerBox(TMsgAnswer::No);
+             EXPECT_TRUE(Editor->close());
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Editor->Document().New();
+        QTest::keyClicks(&Memo(), "x");
+        QTRY_VERIFY(Journalled(u"x"));
+        Case.Settle();
+        QTRY_VERIFY(JournalFiles().empty());
+    }
+}
+
+// Whatever a person does to the text, the journal gives back the same text:
+// the changes the control reports are noted faithfully.
+TEST_F(RecoveryJournalTest, TheJournalFollowsEveryKindOfEdit) {
+    const std::string Path = Folder.filePath("app.js").toStdString();
+    {
+        QFile File(QString::fromStdString(Path));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("function f() {\n  return 1;\n}\n");
+    }
+    Editor->Document().Open(Path);
+    TColorMemo& Text = Memo();
+    const auto Check = [&](const char* Step) {
+        SCOPED_TRACE(Step);
+        Editor->WriteJournalNow();
+        if (Text.Modified())
+            EXPECT_TRUE(Journalled(Text.GetTextStr()));
+        else
+            EXPECT_TRUE(JournalFiles().empty());
+    };
+    QTest::keyClicks(&Text, "let a;");
+    Check("typed at the start");
+    QTest::keyClick(&Text, Qt::Key_Return);
+    Check("a line break");
+    Text.moveCursor(QTextCursor::End);
+    QTest::keyClick(&Text, Qt::Key_Backspace);
+    Check("the last line break taken away");
+    Text.selectAll();
+    QTest::keyClicks(&Text, "z");
+    Check("everything replaced");
+    Text.undo();
+    Check("undone");
+    Text.redo();
+    Check("redone");
+    Text.undo();
+    Text.undo();
+    Text.undo();
+    Text.undo();
+    Check("undone to the file's text");
+    Text.SetSelStart(3);
+    Text.SetSelText(u"one\r\ntwo\r\n\u2028three");
+    Check("pasted lines");
+    Text.SetSelStart(0);
+    Text.SetSelText(std::u16string(300'000, u'p') + u"\r\n");
+    Check("a paste too large to note");
+    QTest::keyClick(&Text, Qt::Key_Delete);
+    Check("deleted after it");
+    std::srand(7);
+    for (int Step = 0; Step < 200; ++Step) {
+        const std::int32_t Length = Text.GetTextLen();
+        Text.SetSelStart(std::rand() % (Length + 1));
+        Text.SetSelLength(std::rand() % 4);
+        const char16_t* Pieces[] = {u"", u"x", u"\r\n", u"ab\r\ncd", u"\U0001F600"};
+        Text.SetSelText(Pieces[std::rand() % 5]);
+        if (Step % 50 == 0) Text.undo();
+    }
+    Check("random edits");
+}
+
+TEST_F(RecoveryJournalTest, WriteNowPutsTheLatestTextOnDiskAtOnce) {
+    QTest::keyClicks(&Memo(), "last");
+    Editor->WriteJournalNow();
+    EXPECT_TRUE(Journalled(u"last"));
+}
+
+TEST_F(RecoveryJournalTest, ADocumentMarkedModifiedWithoutTypingIsJournalledToo) {
+    QTest::keyClicks(&Memo(), "kept");
+    Memo().SetModified(false);
+    QTRY_VERIFY(JournalFiles().empty());
+    Memo().SetModified(true);
+    QTRY_VERIFY(Journalled(u"kept"));
+}
+
+// As a user whom permission bits bind: root writes into any folder.
+TEST_F(RecoveryJournalTest, AReadOnlyFolderNeverDisturbsEditingAndIsTriedAgain) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(Journals, fs::perms::owner_read | fs::perms::owner_exec);
+    QTest::keyClicks(&Memo(), "typed");
+    QTest::qWait(200);
+    EXPECT_TRUE(JournalFiles().empty());
+    EXPECT_EQ(Memo().GetTextStr(), u"typed");
+    EXPECT_TRUE(Ui.Errors().empty());
+    fs::permissions(Journals, fs::perms::owner_all);
+    QTRY_VERIFY(Journalled(u"typed"));
+}
+
+}  // namespace
