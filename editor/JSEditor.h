@@ -23,6 +23,7 @@ class TDocumentSession;
 class TDropDownButton;
 class TEditingAids;
 class TFileDrop;
+class TFileWatch;
 class TFormStorage;
 class TLanguageColouring;
 class TObjectBrowser;
@@ -94,6 +95,8 @@ class TJSEditor : public QMainWindow {
     void CreateImages();
     void SetTabOrder();
     void ConnectHandlers();
+    // Follows the document's file when other programs change it.
+    void WatchFile();
     void RegisterStoredSizes();
     void PlaceAtDesignSize();
     // The window's outer rectangle, and its normal one when maximized.
@@ -166,6 +169,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TStatusLine> StatusLine;
     std::unique_ptr<TFileDrop> FileDrop;
     std::unique_ptr<TWindowTitle> Title;
+    std::unique_ptr<TFileWatch> FileWatch;
     TWindowCommands* Commands = nullptr;  // owned by the window
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
