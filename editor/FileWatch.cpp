@@ -13,6 +13,8 @@ namespace {
 
 // Long enough for a save's write, rename and attribute changes to be one look.
 constexpr int SettleTime = 200;
+// A file written to without a pause is looked at this often all the same.
+constexpr int LongestWait = 1000;
 
 }  // namespace
 
@@ -27,20 +29,30 @@ TFileWatch::TFileWatch(QWidget& Window, TUiServices& Ui, TLook Look)
 }
 
 void TFileWatch::Follow(const std::string& Path) {
-    const QString File = QString::fromStdString(Path);
-    const QString NewFolder = File.isEmpty() ? QString() : QFileInfo(File).absolutePath();
     if (!Watched.isEmpty()) Watcher.removePath(Watched);
-    if (NewFolder != Folder) {
-        if (!Folder.isEmpty()) Watcher.removePath(Folder);
-        if (!NewFolder.isEmpty()) Watcher.addPath(NewFolder);
+    Watched = QString::fromStdString(Path);
+    // The folder of a linked file holds its renames too.
+    QStringList NewFolders;
+    if (!Watched.isEmpty()) {
+        const QFileInfo File(Watched);
+        NewFolders << File.absolutePath();
+        const QString Target = File.canonicalFilePath();
+        if (!Target.isEmpty() && QFileInfo(Target).absolutePath() != NewFolders.front())
+            NewFolders << QFileInfo(Target).absolutePath();
     }
-    Watched = File;
-    Folder = NewFolder;
+    if (NewFolders != Folders) {
+        if (!Folders.isEmpty()) Watcher.removePaths(Folders);
+        if (!NewFolders.isEmpty()) Watcher.addPaths(NewFolders);
+        Folders = NewFolders;
+    }
     RewatchFile();
 }
 
 void TFileWatch::RewatchFile() {
-    if (Watched.isEmpty() || Watcher.files().contains(Watched)) return;
+    if (Watched.isEmpty()) return;
+    // Afresh each time: a file renamed over the old one is a new file, which
+    // the old watch does not see.
+    Watcher.removePath(Watched);
     if (QFileInfo::exists(Watched)) Watcher.addPath(Watched);
 }
 
@@ -50,7 +62,13 @@ bool TFileWatch::eventFilter(QObject* Object, QEvent* Event) {
     return QObject::eventFilter(Object, Event);
 }
 
-void TFileWatch::Settle() { Quiet.start(); }
+void TFileWatch::Settle() {
+    if (!Quiet.isActive())
+        BurstStart.start();
+    else if (BurstStart.elapsed() >= LongestWait)
+        return;
+    Quiet.start();
+}
 
 void TFileWatch::TakeLook() {
     if (Looking) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -34,7 +36,7 @@ class TFileWatch : public QObject {
   private:
     void Settle();
     void TakeLook();
-    // The file's own watch again, once the file is there.
+    // The file's own watch again, on the file now at its name.
     void RewatchFile();
 
     QWidget& Window;
@@ -42,8 +44,10 @@ class TFileWatch : public QObject {
     TLook Look;
     QFileSystemWatcher Watcher;
     QTimer Quiet;
+    // Since the first change the coming look is for.
+    QElapsedTimer BurstStart;
     QString Watched;
-    QString Folder;
+    QStringList Folders;
     bool Looking = false;
     bool LookAgain = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "ColorMemo.h"
 #include "DocumentSession.h"
 #include "EditorWindow.h"
+#include "FileWatch.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -69,6 +71,23 @@ TEST_F(FileWatchTest, UnsavedChangesAskAndADeletedFileMarksTheTitle) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Editor->isWindowModified(); }, Patience));
     EXPECT_EQ(Ui.Choices().size(), 2u);
     EXPECT_TRUE(Ui.Errors().empty());
+}
+
+TEST(FileWatchAloneTest, TheWindowComingToTheFrontLooksAndALooksErrorIsShown) {
+    TScratchFolder Dir;
+    TScriptedUiServices Ui;
+    QWidget Window;
+    int Looks = 0;
+    TFileWatch Watch(Window, Ui, [&] {
+        if (++Looks == 2) throw std::runtime_error("Cannot open file x: gone");
+    });
+    Watch.Follow(Dir.Replace("a.js", "a"));
+    QEvent Activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&Window, &Activate);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Looks == 1; }, Patience));
+    QApplication::sendEvent(&Window, &Activate);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Ui.Errors().empty(); }, Patience));
+    EXPECT_EQ(Ui.Errors(), std::vector<std::string>{"Cannot open file x: gone"});
 }
 
 }  // namespace
