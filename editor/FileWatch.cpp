@@ -79,7 +79,7 @@ void TFileWatch::TakeLook() {
     if (Watched.isEmpty() || QApplication::activeModalWidget()) return;
     {
         const QScopedValueRollback Busy(Looking, true);
-        RunHandler(Ui, [this] { Look(); });
+        RunHandler(Ui, [this] { Look(Window.isActiveWindow()); });
     }
     if (std::exchange(LookAgain, false)) Settle();
 }

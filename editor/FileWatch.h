@@ -17,10 +17,13 @@ class TUiServices;
 // one ends the file's own watch, the folder sees it), and so is the window
 // coming back to the front. Changes come in bursts; the look is taken once
 // they have settled, never while a dialog is open (the window's return to the
-// front after it brings one), and never within one already under way.
+// front after it brings one), and never within one already under way. A
+// question waits until the window is in front: it would take the keyboard
+// from the program the user is typing in.
 class TFileWatch : public QObject {
   public:
-    using TLook = std::function<void()>;
+    // MayAsk: the window is in front, where a question may come up.
+    using TLook = std::function<void(bool MayAsk)>;
 
     // Look is called, within RunHandler, when the file may have changed; it
     // and Ui outlive the watch, Window as well.

@@ -410,7 +410,8 @@ void TJSEditor::ConnectHandlers() {
 }
 
 void TJSEditor::WatchFile() {
-    FileWatch = std::make_unique<TFileWatch>(*this, Ui, [this] { Session->CheckWatchedFile(); });
+    FileWatch = std::make_unique<TFileWatch>(
+        *this, Ui, [this](bool MayAsk) { Session->CheckWatchedFile(MayAsk); });
     Session->SetOnFileWatched([this](const std::string& Path) { FileWatch->Follow(Path); });
     // As after Open: the find starts over, and the file may come in another form.
     Session->SetOnReloaded([this] {

@@ -193,11 +193,13 @@ void TDocumentSession::NotifyWatched() {
     if (OnFileWatched) OnFileWatched(WatchedFile());
 }
 
-void TDocumentSession::CheckWatchedFile() {
+void TDocumentSession::CheckWatchedFile(bool MayAsk) {
     const TFileStamp& Known = Store.LastStamp();
     if (!Known.Exists) return;
     const TFileStamp Now = Store.Stamp(Name);
     if (Now == Known || Now == Settled) return;
+    const bool Asks = Now.Exists && Text.Modified();
+    if (Asks && !MayAsk) return;
     // Settled first: a read that fails is not tried again, nor its error
     // shown again, until the file changes once more.
     Settled = Now;
@@ -206,7 +208,7 @@ void TDocumentSession::CheckWatchedFile() {
         Text.SetModified(true);
         return;
     }
-    if (Text.Modified() && Ui.AskChoice(ReloadQuestion(Name)) != TChoice::Accept) return;
+    if (Asks && Ui.AskChoice(ReloadQuestion(Name)) != TChoice::Accept) return;
     Reload();
 }
 

@@ -61,8 +61,9 @@ class TDocumentSession {
     // Looks whether another program changed the watched file since it was
     // read or saved, and follows it: an unchanged document is read again, a
     // changed one asks first, a deleted file leaves the text as unsaved
-    // changes. Each version of the file is dealt with once.
-    void CheckWatchedFile();
+    // changes. Each version of the file is dealt with once. Without MayAsk
+    // (the user is busy in another window) a question waits for the next look.
+    void CheckWatchedFile(bool MayAsk = true);
 
   private:
     bool SettleUnsavedChanges();

@@ -78,7 +78,7 @@ TEST(FileWatchAloneTest, TheWindowComingToTheFrontLooksAndALooksErrorIsShown) {
     TScriptedUiServices Ui;
     QWidget Window;
     int Looks = 0;
-    TFileWatch Watch(Window, Ui, [&] {
+    TFileWatch Watch(Window, Ui, [&](bool) {
         if (++Looks == 2) throw std::runtime_error("Cannot open file x: gone");
     });
     Watch.Follow(Dir.Replace("a.js", "a"));

@@ -82,7 +82,8 @@ TEST_F(WatchedFileTest, AnUnchangedDocumentFollowsTheFileKeepingTheCaretLineAndT
         Text.Select(Case.CaretBefore, 0);
         Text.SetTopLine(Case.TopBefore);
         WriteOutside(Case.Bytes);
-        Session.CheckWatchedFile();
+        // Nothing to ask: the window need not be in front.
+        Session.CheckWatchedFile(false);
         EXPECT_EQ(Text.GetTextStr(), Case.Text);
         EXPECT_FALSE(Text.Modified());
         EXPECT_EQ(Text.SelStart(), Case.Caret);
@@ -99,6 +100,9 @@ TEST_F(WatchedFileTest, ChangesOfTheDocumentAreLostOnlyWhenTheUserSaysReload) {
     OpenDocument("one");
     Text.SetSelText(u"mine ");
     WriteOutside("two");
+    // Busy in another window: the question waits.
+    Session.CheckWatchedFile(false);
+    EXPECT_THAT(Ui.Choices(), IsEmpty());
     Ui.AnswerChoice(TChoice::Reject);
     Session.CheckWatchedFile();
     ExpectReloadQuestion(0);
@@ -120,7 +124,8 @@ TEST_F(WatchedFileTest, ChangesOfTheDocumentAreLostOnlyWhenTheUserSaysReload) {
 TEST_F(WatchedFileTest, ADeletedFileLeavesTheTextAsUnsavedChangesAndSaveWritesItAgain) {
     OpenDocument("kept");
     std::filesystem::remove(Path);
-    Session.CheckWatchedFile();
+    // Nothing to ask: the window need not be in front.
+    Session.CheckWatchedFile(false);
     EXPECT_TRUE(Text.Modified());
     EXPECT_EQ(Text.GetTextStr(), u"kept");
     EXPECT_THAT(Ui.Choices(), IsEmpty());
