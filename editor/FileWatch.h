@@ -31,7 +31,6 @@ class TFileWatch : public QObject {
 
     // Watches the file at Path from now on; none for an empty Path.
     void Follow(const std::string& Path);
-    const QString& File() const { return Watched; }
 
   protected:
     bool eventFilter(QObject* Object, QEvent* Event) override;
