@@ -23,6 +23,7 @@
 #include "DropDownButton.h"
 #include "EditingAids.h"
 #include "FileDrop.h"
+#include "FileWatch.h"
 #include "FormParts.h"
 #include "FormStorage.h"
 #include "Glyphs.h"
@@ -406,6 +407,18 @@ void TJSEditor::ConnectHandlers() {
         [this](char16_t& Key) { RunHandler(Ui, [&] { Aids->ColorMemoKeyPress(Key); }); });
     ColorMemo->SetOnKeyDown([this](int& Key, Qt::KeyboardModifiers Shift) {
         RunHandler(Ui, [&] { Aids->ColorMemoKeyDown(Key, Shift); });
+    });
+    WatchFile();
+}
+
+void TJSEditor::WatchFile() {
+    FileWatch = std::make_unique<TFileWatch>(
+        *this, Ui, [this](bool MayAsk) { Session->CheckWatchedFile(MayAsk); });
+    Session->SetOnFileWatched([this](const std::string& Path) { FileWatch->Follow(Path); });
+    // As after Open: the find starts over, and the file may come in another form.
+    Session->SetOnReloaded([this] {
+        Aids->SetFindPos(0);
+        StatusLine->ShowFormat(DocumentFile->Format());
     });
 }
 

@@ -24,6 +24,7 @@ class TDocumentSession;
 class TDropDownButton;
 class TEditingAids;
 class TFileDrop;
+class TFileWatch;
 class TFormStorage;
 class TJournalFolder;
 class TLanguageColouring;
@@ -107,6 +108,8 @@ class TJSEditor : public QMainWindow {
     void CreateImages();
     void SetTabOrder();
     void ConnectHandlers();
+    // Follows the document's file when other programs change it.
+    void WatchFile();
     void RegisterStoredSizes();
     void PlaceAtDesignSize();
     // The window's outer rectangle, and its normal one when maximized.
@@ -179,6 +182,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TStatusLine> StatusLine;
     std::unique_ptr<TFileDrop> FileDrop;
     std::unique_ptr<TWindowTitle> Title;
+    std::unique_ptr<TFileWatch> FileWatch;
     TWindowCommands* Commands = nullptr;  // owned by the window
     // Last: the journal reads the document until it goes.
     std::unique_ptr<TJournalFolder> JournalFolder;

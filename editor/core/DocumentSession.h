@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "FileStamp.h"
 
 class TDocumentStore;
 struct TJournal;
@@ -28,6 +31,11 @@ class TDocumentSession {
     void SetOnOpened(TNotifyEvent Handler) { OnOpened = std::move(Handler); }
     // Around reading and writing, the work a person waits for.
     void SetOnBusy(TBusyEvent Handler) { OnBusy = std::move(Handler); }
+    // The file to look at for changes made by other programs is now Path
+    // (empty: none).
+    void SetOnFileWatched(TPathEvent Handler) { OnFileWatched = std::move(Handler); }
+    // The text was read again from its file after another program changed it.
+    void SetOnReloaded(TNotifyEvent Handler) { OnReloaded = std::move(Handler); }
 
     // A new, empty document, once unsaved changes are settled.
     bool New();
@@ -55,10 +63,26 @@ class TDocumentSession {
     // Save writes without asking.
     bool HasName() const { return Named; }
 
+    // The file the document was last read from or saved to, which other
+    // programs may change; empty for a new document and for one named but
+    // not yet written.
+    std::string WatchedFile() const;
+    // Looks whether another program changed the watched file since it was
+    // read or saved, and follows it: an unchanged document is read again, a
+    // changed one asks first, a deleted file leaves the text as unsaved
+    // changes. Each version of the file is dealt with once. Without MayAsk
+    // (the user is busy in another window) a question waits for the next look.
+    void CheckWatchedFile(bool MayAsk = true);
+
   private:
     bool SettleUnsavedChanges();
     void ClearText();
     void Write();
+    void Reload();
+    // False when the file at Path is the watched one, another program changed
+    // it and the user would rather not overwrite it.
+    bool MayOverwrite(const std::string& Path);
+    void NotifyWatched();
 
     TEditControl& Text;
     TUiServices& Ui;
@@ -69,4 +93,9 @@ class TDocumentSession {
     TNotifyEvent OnCleared;
     TNotifyEvent OnOpened;
     TBusyEvent OnBusy;
+    TPathEvent OnFileWatched;
+    TNotifyEvent OnReloaded;
+    // The version of the watched file last dealt with when it was not the
+    // one read or saved: kept, failed to read, or found deleted.
+    std::optional<TFileStamp> Settled;
 };

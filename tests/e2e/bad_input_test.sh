@@ -4,8 +4,8 @@
 # A settings file of random bytes: the window opens
 # with its design layout and the close writes a settings file that reads,
 # without an error. Files through the open dialog: a folder, a file deleted
-# once named, a recent entry whose file is gone (greyed out), a 1 MB line and a 50 MB file;
-# no file changes.
+# once named, the open file deleted (its text then unsaved), a recent entry whose
+# file is gone (greyed out), a 1 MB line and a 50 MB file; no file changes.
 # Usage: bad_input_test.sh PATH_TO_QUILLET
 set -euo pipefail
 
@@ -75,8 +75,6 @@ wait_idle
 screenshot "$work/gone.png"
 n=$(count_colour "$work/gone.png" "$text_area" "$keyword")
 [ "$n" -ge 8 ] || fail "gone.js did not open ($n keyword pixels)"
-rm "$docs/gone.js"
-sed -i '/gone.js/d' "$work/before.md5"
 
 # Named in the dialog, deleted before the dialog answers.
 click_at 45 17
@@ -89,6 +87,12 @@ xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Return
 sleep 0.3
 
+# The open file deleted: its text is all that is left of it, unsaved.
+rm "$docs/gone.js"
+sed -i '/gone.js/d' "$work/before.md5"
+wait_for 100 sh -c 'xdotool getwindowname "$1" | grep -q "^gone\.js\* - Quillet$"' _ "$window" ||
+  fail "the deleted file's text is not marked unsaved: $(xdotool getwindowname "$window")"
+
 # The recent entry of the gone file is greyed out: the keys pass it by and
 # nothing is opened.
 click_at "${dropdown_btn[@]}"
@@ -100,6 +104,12 @@ wait_idle
 screenshot "$work/kept.png"
 n=$(count_colour "$work/kept.png" "$text_area" "$keyword")
 [ "$n" -ge 8 ] || fail "the failed opens did not keep the text ($n keyword pixels)"
+# New, dropping the deleted file's text.
+click_at 17 17
+box=$(wait_window "Warning") || fail "no unsaved-changes prompt for the deleted file's text"
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+n
+wait_active
 
 # Whether a fresh screenshot ($1) shows at least 8 pixels of colour $2 in the
 # text area, within 10%.

@@ -452,7 +452,10 @@ TEST_F(JSEditorDocumentTest, OpeningStartsFindNextAtTheTopAgain) {
 
 TEST_F(JSEditorDocumentTest, SaveWritesAnUnchangedText) {
     const std::string Doc = OpenNew("doc.js", "line 1\r\nline 2\r\n");
+    // Changed elsewhere, it shows whether Save wrote; Overwrite answers the
+    // question that change brings.
     WriteFile("doc.js", "changed elsewhere");
+    Ui.AnswerChoice(TChoice::Accept);
     Press("SaveBtn");
     EXPECT_EQ(ReadFile(Doc), "line 1\r\nline 2\r\n") << "the file's CR LF breaks are kept";
 }
@@ -805,6 +808,8 @@ class SaveFailureTest : public HostTest<TSaveFailureCase> {
   public:
     // Set by a case that cannot make its fault here.
     std::string SkipReason;
+    // For a case that changes the file: Save's question is answered Overwrite.
+    void ConfirmOverwrite() { Ui.AnswerChoice(TChoice::Accept); }
     std::unique_ptr<TScratchMount> Mount;
     const std::string Dir = PathOf("dir");
 };
@@ -869,6 +874,9 @@ INSTANTIATE_TEST_SUITE_P(
                              [](SaveFailureTest& Test, const std::string& Doc) {
                                  if (RunningAsRoot()) Test.SkipReason = "running as root";
                                  fs::permissions(Doc, fs::perms::owner_read);
+                                 // Its stamp changed with its bits: Save asks
+                                 // before writing over it.
+                                 if (!RunningAsRoot()) Test.ConfirmOverwrite();
                                  return std::optional<std::string>();
                              }},
             // These fail for root too.
