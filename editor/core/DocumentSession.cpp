@@ -147,6 +147,7 @@ void TDocumentSession::Restore(const TJournal& Kept) {
     Name = Kept.Header.FileName;
     Named = Kept.Header.Named;
     Notify(OnOpened);
+    NotifyWatched();
 }
 
 void TDocumentSession::OpenChosen() {

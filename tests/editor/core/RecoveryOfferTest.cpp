@@ -84,6 +84,7 @@ TEST_F(RecoveryOfferTest, RecoverGivesBackTheDocumentNamedAsBeforeWithUnsavedCha
     EXPECT_TRUE(Session.HasName());
     EXPECT_EQ(Store.Format(), OpenedFile().Header.Format);
     EXPECT_EQ(Store.LastStamp(), OpenedFile().Header.Stamp);
+    EXPECT_EQ(Session.WatchedFile(), "/home/ann/src/app.js") << "a change on disk is noticed";
     // Now this program's journal, until this program writes its own.
     EXPECT_EQ(ReadJournal(Own->OwnJournal()), OpenedFile());
     EXPECT_TRUE(Own->Orphans().empty());
