@@ -182,6 +182,27 @@ TEST_F(RecoveryJournalTest, ADocumentMarkedModifiedWithoutTypingIsJournalledToo)
     QTRY_VERIFY(Journalled(u"kept"));
 }
 
+TEST_F(RecoveryJournalTest, ALogoutAsksAsClosingDoesAndKeepsTheWindowAndTheText) {
+    EXPECT_TRUE(Editor->SettleForLogout()) << "nothing to ask";
+    EXPECT_TRUE(Ui.Questions().empty());
+    QTest::keyClicks(&Memo(), "typed");
+    Ui.AnswerBox(TMsgAnswer::Cancel);
+    EXPECT_FALSE(Editor->SettleForLogout()) << "the logout is called off";
+    Ui.AnswerBox(TMsgAnswer::No);
+    EXPECT_TRUE(Editor->SettleForLogout());
+    EXPECT_EQ(Memo().GetTextStr(), u"typed") << "until the session really ends";
+    EXPECT_TRUE(Memo().Modified());
+    const std::string Saved = Folder.filePath("saved.js").toStdString();
+    Ui.AnswerBox(TMsgAnswer::Yes);
+    Ui.AnswerSave(Saved);
+    EXPECT_TRUE(Editor->SettleForLogout());
+    EXPECT_FALSE(Memo().Modified());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Saved)));
+    ASSERT_EQ(Ui.Questions().size(), 3u);
+    EXPECT_EQ(Ui.Questions().front().Text,
+              "The Javascript file is not saved, do you want to save it?");
+}
+
 // As a user whom permission bits bind: root writes into any folder.
 TEST_F(RecoveryJournalTest, AReadOnlyFolderNeverDisturbsEditingAndIsTriedAgain) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
