@@ -23,22 +23,31 @@ using namespace std::chrono_literals;
 
 TEditControl& Control(TBenchEditor& Editor) { return dynamic_cast<TEditControl&>(Editor.Edit()); }
 
-// The editor's document with a journal kept in a folder of its own.
+// The editor's document, saved to a file of its own and opened from it as a
+// person's would be, with a journal kept in a folder of its own.
 class TJournalled {
   public:
     TJournalled(TBenchEditor& Editor, std::chrono::milliseconds Pause)
-        : Session(Control(Editor), Ui, Store),
+        : Session(OpenedFrom(Editor)),
           Folder(Temp.filePath("recovery").toStdString()),
-          Journal(Editor.Edit(), Control(Editor), Session, Store, Folder, {Pause, 8000ms, 5000ms}) {
-    }
+          Journal(Editor.Edit(), Control(Editor), *Session, Store, Folder,
+                  {Pause, 8000ms, 5000ms}) {}
     TRecoveryJournal& Get() { return Journal; }
 
   private:
+    std::unique_ptr<TDocumentSession> OpenedFrom(TBenchEditor& Editor) {
+        const std::string Path = Temp.filePath("app.js").toStdString();
+        Store.Save(Path, Control(Editor).GetTextStr());
+        auto Opened = std::make_unique<TDocumentSession>(Control(Editor), Ui, Store);
+        Opened->Open(Path);
+        return Opened;
+    }
+
     QTemporaryDir Temp;
-    // Never asked: the bench saves and opens nothing.
+    // Never asked: the bench saves nothing through the session.
     TQtUiServices Ui;
     TDocumentFile Store;
-    TDocumentSession Session;
+    std::unique_ptr<TDocumentSession> Session;
     TJournalFolder Folder;
     TRecoveryJournal Journal;
 };

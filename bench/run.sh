@@ -40,6 +40,10 @@ build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_ag
 echo "== jslex"
 build/bench/bench/bench_jslex --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+# The recovery journal: the window's share of a keystroke, the writer's, the snapshot.
+echo "== journal"
+build/bench/bench/bench_journal --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 # The HTML export's page alone (no window), beside the text written as UTF-8.
 echo "== export"
 build/bench/bench/bench_export --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"

@@ -56,9 +56,12 @@ TJournalWriter::TOutcome TJournalWriter::WriteState() {
 void TJournalWriter::Run() {
     std::unique_lock<std::mutex> Guard(Lock);
     bool Retrying = false;
+    // A disk that stays full is tried less and less often, at most every
+    // few minutes, so that a program left alone stays idle.
+    std::chrono::milliseconds Wait = RetryAfter;
     for (;;) {
         if (Retrying && !Stopping)
-            Changed.wait_for(Guard, RetryAfter, [this] { return !Tasks.empty() || Stopping; });
+            Changed.wait_for(Guard, Wait, [this] { return !Tasks.empty() || Stopping; });
         else
             Changed.wait(Guard, [this] { return !Tasks.empty() || Stopping; });
         if (Tasks.empty() && !Retrying) break;  // stopping, nothing left to do
@@ -70,7 +73,9 @@ void TJournalWriter::Run() {
         if (Outcome == TOutcome::BaseUnavailable && OnBaseUnavailable) OnBaseUnavailable();
         Guard.lock();
         LastFailed = Outcome != TOutcome::Written;
+        const bool WasRetrying = Retrying;
         Retrying = Outcome == TOutcome::Failed;
+        Wait = Retrying && WasRetrying ? std::min(Wait * 2, RetryAfter * 64) : RetryAfter;
         Written = std::max(Written, Request);
         Changed.notify_all();
         if (Stopping && Tasks.empty()) break;
