@@ -99,6 +99,16 @@ kill_quillet() {
   [ "$status" -eq "$2" ] || fail "after SIG$1 the program ended with status $status, not $2"
 }
 
+# The next start offers the new document's text back, and Recover puts it in
+# the window as unsaved changes.
+recover_new_text() {
+  start_asked
+  expect_offer "a new document"
+  answer_offer Return
+  expect_title "Untitled* - Quillet"
+  expect_text "$new_text"
+}
+
 start_display
 
 # A new document, killed: Recover gives back the typed text, unsaved.
@@ -107,11 +117,7 @@ click_at "${text_point[@]}"
 type_text "$new_text"
 wait_journals 1
 kill_quillet KILL 137
-start_asked
-expect_offer "a new document"
-answer_offer Return
-expect_title "Untitled* - Quillet"
-expect_text "$new_text"
+recover_new_text
 # Closed normally without saving: nothing is left to offer.
 close_without_saving
 wait_journals 0
@@ -193,11 +199,7 @@ expect_text "$new_text"
 has_journals 0 || echo "(the journal was written before SIGTERM came)"
 kill_quillet TERM 143
 has_journals 1 || fail "SIGTERM left no journal"
-start_asked
-expect_offer "a new document"
-answer_offer Return
-expect_title "Untitled* - Quillet"
-expect_text "$new_text"
+recover_new_text
 close_without_saving
 wait_journals 0
 
