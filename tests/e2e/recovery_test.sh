@@ -3,8 +3,8 @@
 # document and opened file), or ended by SIGTERM, the next start offers it
 # back and Recover puts it in the window; the file on disk changes only at
 # Save. A normal close and Discard leave nothing to offer, Escape leaves the
-# offer for the next start, and a running program's journal is offered to no
-# other program.
+# offer for the next start, a running program's journal is offered to no
+# other program, and one that cannot be read is kept aside.
 # Usage: recovery_test.sh PATH_TO_QUILLET
 set -euo pipefail
 
@@ -42,21 +42,26 @@ start_asked() {
 # The program's recovery question is showing and has the keyboard, on its
 # default button; sets box (its id).
 wait_offer() {
-  box=$(wait_message_box 100) || fail "no recovery question"
+  box=$(wait_message_box 100) || fail "no message box"
   wait_active "$box"
 }
 
-# The program's recovery question about $1 is showing and has the keyboard;
-# sets box (its id). A triple click on the box's words selects them, which
-# puts them in the primary selection (and takes the keyboard off the buttons).
-expect_offer() {
+# A box of the program is showing, has the keyboard and says $1; sets box
+# (its id). A triple click on the box's words selects them, which puts them
+# in the primary selection (and takes the keyboard off the buttons).
+expect_box_saying() {
   wait_offer
   xdotool mousemove --window "$box" 120 36 click --repeat 3 --delay 80 1
   sleep 0.2
   timeout 5 xclip -selection primary -o >"$work/box.txt" 2>"$work/xclip.log" ||
-    fail "the question's words cannot be selected"
-  grep -qFx "Quillet was not closed properly. Recover the unsaved changes to $1?" \
-    <(tr -d '\r' <"$work/box.txt") || fail "the question reads: $(cat "$work/box.txt")"
+    fail "the box's words cannot be selected"
+  grep -qFx "$1" <(tr -d '\r' <"$work/box.txt") || fail "the box reads: $(cat "$work/box.txt")"
+}
+
+# The program's recovery question about $1 is showing and has the keyboard;
+# sets box (its id).
+expect_offer() {
+  expect_box_saying "Quillet was not closed properly. Recover the unsaved changes to $1?"
 }
 
 # The program asks nothing at its start.
@@ -69,11 +74,11 @@ offer_closed() {
   ! xdotool search --onlyvisible --name '^Quillet$' | grep -qx "$box"
 }
 
-# Presses keys $@ in the question and waits for it to close.
+# Presses keys $@ in the box and waits for it to close.
 answer_offer() {
   xdotool key --clearmodifiers "$@"
   wait_for 50 offer_closed ||
-    fail "$* does not close the recovery question"
+    fail "$* does not close the box"
   wait_active
 }
 
@@ -202,5 +207,19 @@ has_journals 1 || fail "SIGTERM left no journal"
 recover_new_text
 close_without_saving
 wait_journals 0
+
+# A journal that cannot be read is kept aside under another name and said
+# so, never offered again.
+printf 'not a journal\n' >"$recovery/1-1-1.journal"
+start_asked
+expect_box_saying "A recovery file that could not be read was kept as $recovery/1-1-1.damaged."
+answer_offer Return
+wait_journals 0
+[ "$(cat "$recovery/1-1-1.damaged" 2>&1)" = "not a journal" ] ||
+  fail "the unreadable journal was not kept: $(ls -A "$recovery")"
+request_close
+wait_exit
+start_quillet "$quillet"
+expect_no_offer
 
 echo "recovery test passed"
