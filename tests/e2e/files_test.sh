@@ -41,8 +41,7 @@ expect_error_box() {
 
 # The window's text is $1 (lines of the HTML copy between its wrapper lines).
 expect_text() {
-  copy_as_html "$work/html.txt"
-  sed -e '1,2d' -e '$d' "$work/html.txt" | sed -e '$d' | tr -d '\r' >"$work/text.txt"
+  window_text "$work/text.txt"
   [ "$(cat "$work/text.txt")" = "$1" ] || fail "the text is now: $(cat -A "$work/text.txt")"
 }
 

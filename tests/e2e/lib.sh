@@ -124,19 +124,27 @@ launch_quillet() {
   window=""
 }
 
-# Starts the program ($1, given the further arguments) with the test's own
-# settings folder and waits for its window; sets app (the process id) and
-# window (the X window id).
-start_quillet() {
+# Waits for the window of the program just launched; sets window (the X
+# window id).
+wait_main_window() {
   local n
-  launch_quillet "$@"
   for ((n = 0; n < 200; n++)); do
-    window=$(xdotool search --onlyvisible --name "$main_title" 2>/dev/null | head -n 1 || true)
+    # Its own window: another Quillet of the test may be running beside it.
+    window=$(xdotool search --all --onlyvisible --pid "$app" --name "$main_title" 2>/dev/null |
+      head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$app" 2>/dev/null || fail "the program ended before showing its window"
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled NAME - Quillet"
+}
+
+# Starts the program ($1, given the further arguments) with the test's own
+# settings folder and waits for its window; sets app (the process id) and
+# window (the X window id).
+start_quillet() {
+  launch_quillet "$@"
+  wait_main_window
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   sleep 0.5 # let the first paint land
 }
@@ -168,6 +176,13 @@ read_clipboard() {
 copy_as_html() {
   click_at 153 16
   read_clipboard "$1"
+}
+
+# The window's text (the lines of its HTML copy between the wrapper lines),
+# written to file $1.
+window_text() {
+  copy_as_html "$work/html.txt"
+  sed -e '1,2d' -e '$d' "$work/html.txt" | sed -e '$d' | tr -d '\r' >"$1"
 }
 
 # Types text; a line break in it is typed as the Return key.
@@ -291,12 +306,13 @@ escape_dialog() {
 }
 
 # Waits up to $1 tenths of a second (default 50) for a message box of the
-# program (titled Quillet, the main window being "NAME - Quillet") and prints
-# its id.
+# program $app (titled Quillet, the main window being "NAME - Quillet") and
+# prints its id.
 wait_message_box() {
   local n found
   for ((n = 0; n < ${1:-50}; n++)); do
-    found=$(xdotool search --onlyvisible --name '^Quillet$' 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+    found=$(xdotool search --all --onlyvisible --pid "$app" --name '^Quillet$' 2>/dev/null |
+      grep -vx "$window" | head -n 1 || true)
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.1
   done
