@@ -96,10 +96,7 @@ void TRecoveryJournal::ContentsChange(int Position, int Removed, int Added) {
 
 void TRecoveryJournal::ModifiedChanged(bool Modified) {
     if (!Modified) {
-        CleanPoint();
-        PauseTimer.stop();
-        LongestTimer.stop();
-        Writer->Post([](TJournalState& State) { State.Clear(); });
+        Post();
         return;
     }
     // Marked without a change of the text (its file went away): the
@@ -127,7 +124,13 @@ TJournalHeader TRecoveryJournal::Header() const {
 void TRecoveryJournal::Post(TTextSnapshot Recovered) {
     PauseTimer.stop();
     LongestTimer.stop();
-    if (!Text.Modified()) return;
+    // Looked at here, not only when the document says so: clearing the text
+    // reports it modified, though it ends unmodified without a word.
+    if (!Text.Modified()) {
+        CleanPoint();
+        Writer->Post([](TJournalState& State) { State.Clear(); });
+        return;
+    }
     std::optional<TJournalBase> Base;
     if (NeedsSnapshot) {
         Base = TJournalBase{TJournalBase::TKind::Snapshot,

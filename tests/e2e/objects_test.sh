@@ -46,6 +46,8 @@ grep -q '^window\.alert();' "$work/html.txt" || fail "no reference in the text: 
 # The text is modified; the program is ended without its closing questions.
 kill "$app"
 wait "$app" 2>/dev/null || true
+# Its unsaved text would be offered back at the next start.
+rm -rf "$work/data/Quillet/recovery"
 
 # The installed layout, started from yet another folder.
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install failed"

@@ -168,6 +168,24 @@ TEST_F(RecoveryJournalTest, TheJournalFollowsEveryKindOfEdit) {
     Check("random edits");
 }
 
+TEST_F(RecoveryJournalTest, ARecoveredDocumentIsJournalledUntilItIsDiscarded) {
+    {
+        TJournalFolder Ended(Journals + "-left");
+        const TEncodedBase Base = EncodeBase(u"left\nbehind");
+        Ended.WriteBase(Base.Check, Base.Bytes);
+        Ended.WriteJournal(EncodeJournal({}, Base.Check, {}));
+    }
+    Ui.AnswerChoice(TChoice::Accept);
+    ASSERT_TRUE(Editor->EnableRecovery(Journals + "-left", {50ms, 300ms, 20ms}));
+    Journals += "-left";
+    EXPECT_EQ(Memo().GetTextStr(), u"left\r\nbehind");
+    EXPECT_TRUE(Journalled(u"left\r\nbehind"));
+    // Nothing typed since: the text has no state without unsaved changes.
+    Ui.AnswerBox(TMsgAnswer::No);
+    Editor->Document().New();
+    QTRY_VERIFY(JournalFiles().empty());
+}
+
 TEST_F(RecoveryJournalTest, WriteNowPutsTheLatestTextOnDiskAtOnce) {
     QTest::keyClicks(&Memo(), "last");
     Editor->WriteJournalNow();
