@@ -14,8 +14,8 @@
 #include "DocumentSize.h"
 #include "EditControl.h"
 #include "JournalFolder.h"
-#include "RecoveryJournal.h"
 #include "QtUiServices.h"
+#include "RecoveryJournal.h"
 
 namespace {
 
