@@ -79,7 +79,8 @@ bool RunningAsRoot() { return ::geteuid() == 0; }
 // Waits for the procedure list's rescan that a change schedules.
 void WaitForProcedureScan(const TJSEditor& Editor) {
     const auto* Timer = Editor.findChild<QTimer*>("Timer1");
-    QTRY_VERIFY_WITH_TIMEOUT(!Timer->isActive(), 600000);
+    // QTRY_* reports no failure in a GoogleTest body.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Timer->isActive(); }, 600000));
 }
 
 // Scripted answers, with something done the moment the open dialog answers.

@@ -16,6 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Waits for the writer's thread; in a GoogleTest body QTRY_* reports no failure.
+bool Eventually(const std::function<bool()>& Condition) {
+    return QTest::qWaitFor(Condition, 20000);
+}
+
 // The window with its journal in a folder of the test's own, written after
 // short pauses.
 class RecoveryJournalTest : public EditorWindowTest {
@@ -60,7 +65,7 @@ TEST_F(RecoveryJournalTest, TypingIsJournalledAfterAPauseWithWhatSavingNeeds) {
     ASSERT_TRUE(QFile(QString::fromStdString(Path)).open(QIODevice::WriteOnly));
     Editor->Document().Open(Path);
     QTest::keyClicks(&Memo(), "let a;");
-    QTRY_VERIFY(Journalled(u"let a;"));
+    EXPECT_TRUE(Eventually([&] { return Journalled(u"let a;"); }));
     const TJournal Journal = Written();
     EXPECT_EQ(Journal.Header.FileName, Path);
     EXPECT_TRUE(Journal.Header.Named);
@@ -104,9 +109,10 @@ TEST_F(RecoveryJournalTest, TheJournalGoesWhenNoUnsavedChangesAreLeft) {
         SCOPED_TRACE(Case.Name);
         Editor->Document().New();
         QTest::keyClicks(&Memo(), "x");
-        QTRY_VERIFY(Journalled(u"x"));
+        // New keeps an unmodified document: the saved file's text is typed into.
+        EXPECT_TRUE(Eventually([&] { return Journalled(Memo().GetTextStr()); }));
         Case.Settle();
-        QTRY_VERIFY(JournalFiles().empty());
+        EXPECT_TRUE(Eventually([&] { return JournalFiles().empty(); }));
     }
 }
 
@@ -183,7 +189,7 @@ TEST_F(RecoveryJournalTest, ARecoveredDocumentIsJournalledUntilItIsDiscarded) {
     // Nothing typed since: the text has no state without unsaved changes.
     Ui.AnswerBox(TMsgAnswer::No);
     Editor->Document().New();
-    QTRY_VERIFY(JournalFiles().empty());
+    EXPECT_TRUE(Eventually([&] { return JournalFiles().empty(); }));
 }
 
 TEST_F(RecoveryJournalTest, WriteNowPutsTheLatestTextOnDiskAtOnce) {
@@ -195,9 +201,9 @@ TEST_F(RecoveryJournalTest, WriteNowPutsTheLatestTextOnDiskAtOnce) {
 TEST_F(RecoveryJournalTest, ADocumentMarkedModifiedWithoutTypingIsJournalledToo) {
     QTest::keyClicks(&Memo(), "kept");
     Memo().SetModified(false);
-    QTRY_VERIFY(JournalFiles().empty());
+    EXPECT_TRUE(Eventually([&] { return JournalFiles().empty(); }));
     Memo().SetModified(true);
-    QTRY_VERIFY(Journalled(u"kept"));
+    EXPECT_TRUE(Eventually([&] { return Journalled(u"kept"); }));
 }
 
 TEST_F(RecoveryJournalTest, ALogoutAsksAsClosingDoesAndKeepsTheWindowAndTheText) {
@@ -231,7 +237,7 @@ TEST_F(RecoveryJournalTest, AReadOnlyFolderNeverDisturbsEditingAndIsTriedAgain) 
     EXPECT_EQ(Memo().GetTextStr(), u"typed");
     EXPECT_TRUE(Ui.Errors().empty());
     fs::permissions(Journals, fs::perms::owner_all);
-    QTRY_VERIFY(Journalled(u"typed"));
+    EXPECT_TRUE(Eventually([&] { return Journalled(u"typed"); }));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(StatusLineTest, LiesBelowTheTextAreaAndShowsPassingNotes) {
 
     Status().ShowNote("Saved", 50);
     EXPECT_EQ(Bar->currentMessage(), "Saved");
-    QTRY_COMPARE(Bar->currentMessage(), QString());
+    // QTRY_* reports no failure in a GoogleTest body.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bar->currentMessage().isEmpty(); }));
 }
 
 }  // namespace
