@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Types at a human pace in the real window under Xvfb and prints the
+# processor time each key costs, everything it causes until the program is
+# idle again included (all its threads): the bare QPlainTextEdit
+# (bench_bare_window) beside Quillet with the language colouring and with the
+# classic rules, in one run, on the 9 MB benchmark script, with the caret at
+# its end, its start and its middle, one key every 150 ms and every 30 ms.
+#   bench/typing_pace.sh [KEYS]     (default 60 keys per figure)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+keys=${1:-60}
+scripts/install-deps.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target quillet bench_bare_window bench_corpusfiles >/dev/null
+root=$PWD
+. tests/e2e/lib.sh
+mapfile -t files < <("$root/build/bench/bench/bench_corpusfiles" "$work/corpus")
+script=""
+for file in "${files[@]}"; do [[ $file == */9MB.js ]] && script=$file; done
+[ -n "$script" ] || fail "no 9 MB script"
+lines=$(wc -l <"$script")
+
+# Processor time of the program so far, all its threads, in nanoseconds.
+cpu_ns() {
+  local total=0 task
+  for task in /proc/"$app"/task/*/schedstat; do
+    read -r run _ <"$task" 2>/dev/null || continue
+    total=$((total + run))
+  done
+  echo "$total"
+}
+
+start_display 1280x1024
+printf '| program | caret | ms between keys | CPU ms per key |\n|---|---|---:|---:|\n'
+for program in bare language classic; do
+  for place in end start middle; do
+    case $place in
+      end) line=$lines ;; start) line=1 ;; middle) line=$((lines / 2)) ;;
+    esac
+    for interval in 150 30; do
+      rm -rf "$work/config" "$work/data"
+      mkdir -p "$work/config" "$work/data"
+      if [ "$program" = classic ]; then preset_options "Colouring=classic"; fi
+      if [ "$program" = bare ]; then
+        start_quillet "$root/build/bench/bench/bench_bare_window" "+$line" "$script"
+      else
+        start_quillet "$root/build/bench/app/quillet" "+$line" "$script"
+      fi
+      wait_idle 120
+      before=$(cpu_ns)
+      xdotool key --clearmodifiers --delay "$interval" $(printf 'x %.0s' $(seq "$keys"))
+      wait_idle 120
+      after=$(cpu_ns)
+      # The quiet half-second wait_idle ends with is idle time: a program
+      # that is idle spends nothing in it.
+      awk -v p="$program" -v c="$place" -v i="$interval" -v d=$((after - before)) -v k="$keys" \
+        'BEGIN { printf "| %s | %s | %d | %.2f |\n", p, c, i, d / k / 1e6 }'
+      kill "$app"
+      wait "$app" 2>/dev/null || true
+    done
+  done
+done
