@@ -91,6 +91,23 @@ void WriteOneKey(benchmark::State& State, TBenchEditor& Editor) {
     Edit.document()->setModified(false);
 }
 
+// The first key after the text was read or saved: its journal copies the file
+// as the base, on the writer's thread.
+void WriteFirstKey(benchmark::State& State, TBenchEditor& Editor) {
+    TJournalled Journal(Editor, 1h);
+    Editor.PlaceCaret(Editor.PositionAt(TPlace::End));
+    QPlainTextEdit& Edit = Editor.Edit();
+    for (auto _ : State) {
+        QTest::keyClick(&Edit, 'x');
+        Journal.Get().WriteNow();
+        State.PauseTiming();
+        Edit.document()->undo();
+        QCoreApplication::processEvents();
+        Journal.Get().WriteNow();
+        State.ResumeTiming();
+    }
+}
+
 void Snapshot(benchmark::State& State, TBenchEditor& Editor) {
     for (auto _ : State) benchmark::DoNotOptimize(Control(Editor).SnapshotText());
 }
@@ -110,6 +127,7 @@ void Register(TDocumentCache& Documents, TCorpusFiles&) {
         Add("keystroke-alone",
             [](benchmark::State& State, TBenchEditor& Editor) { Keystroke(State, Editor, false); });
         Add("writer-one-key", WriteOneKey);
+        Add("writer-first-key", WriteFirstKey);
         Add("snapshot", Snapshot);
     }
 }

@@ -107,7 +107,8 @@ void TRecoveryJournal::ModifiedChanged(bool Modified) {
 
 void TRecoveryJournal::CleanPoint() {
     Edits.clear();
-    ExpectedLength = CleanLength = Length();
+    ExpectedLength = Length();
+    CleanLength = Text.GetTextLen();
     BaseDue = true;
     NeedsSnapshot = false;
 }

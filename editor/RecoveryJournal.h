@@ -63,9 +63,11 @@ class TRecoveryJournal : public QObject {
     const TDocumentStore& Store;
     QTimer PauseTimer;
     QTimer LongestTimer;
-    // The edits since the last post, and what they are measured against.
+    // The edits since the last post, and the length they add up to.
     std::vector<TTextEdit> Edits;
     std::int64_t ExpectedLength = 0;
+    // The text's length when it last had no unsaved changes, line breaks
+    // counted as two: what the file read again as the base must have.
     std::int64_t CleanLength = 0;
     // A base is due with the next post: the text had no unsaved changes.
     bool BaseDue = true;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "TextCodec.h"
+
 namespace {
 
 constexpr std::string_view JournalMagic = "Quillet recovery journal 2\n";
@@ -172,6 +174,28 @@ TEncodedBase EncodeBase(std::u16string_view Text) {
     return Base;
 }
 
+TEncodedBase EncodeFileBase(std::string_view FileBytes) {
+    TEncodedBase Base;
+    Base.Bytes.reserve(BaseMagic.size() + 64 + FileBytes.size());
+    Base.Bytes.append(BaseMagic);
+    AddBlob(Base.Bytes, "file", FileBytes);
+    Base.Check = Close(Base.Bytes);
+    return Base;
+}
+
+std::u16string DecodeBase(std::string_view Bytes, std::string* Check) {
+    const std::string_view Body = CheckedBody(Bytes, BaseMagic, Check);
+    TFieldReader Fields(Body);
+    std::u16string Text;
+    if (Body.starts_with("file ")) {
+        Text = WithLf(DecodeText(Fields.Blob("file")).Text);
+    } else {
+        Text = Fields.Utf16("text");
+    }
+    Fields.End();
+    return Text;
+}
+
 std::string EncodeJournal(const TJournalHeader& Header, std::string_view BaseCheck,
                           const std::vector<TTextEdit>& Edits) {
     std::string Out(JournalMagic);
@@ -236,12 +260,9 @@ TJournal DecodeJournal(std::string_view Bytes, const TBaseReader& ReadBase) {
 
     std::u16string Text;
     if (!BaseCheck.empty()) {
-        const std::string Base = ReadBase(BaseCheck);
         std::string Check;
-        TFieldReader BaseFields(CheckedBody(Base, BaseMagic, &Check));
+        Text = DecodeBase(ReadBase(BaseCheck), &Check);
         if (Check != BaseCheck) Damaged("its base is another journal's");
-        Text = BaseFields.Utf16("text");
-        BaseFields.End();
     }
     ApplyEdits(Text, Edits);
     Journal.Text = WithCrLf(Text);

@@ -61,6 +61,12 @@ struct TEncodedBase {
     std::string Check;
 };
 TEncodedBase EncodeBase(std::u16string_view Text);
+// A base that is the bytes of the file the text was read from, decoded as
+// reading it decodes them: a copy of the file costs less than its text.
+TEncodedBase EncodeFileBase(std::string_view FileBytes);
+// The text of a base's bytes, in the base's form ('\n' breaks); throws
+// EJournalError when they are damaged.
+std::u16string DecodeBase(std::string_view Bytes, std::string* Check = nullptr);
 std::string EncodeJournal(const TJournalHeader& Header, std::string_view BaseCheck,
                           const std::vector<TTextEdit>& Edits);
 

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "DocumentFile.h"
+#include "FileError.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ void TJournalState::Clear() {
     PendingBase.reset();
     Edits.clear();
     EditChars = 0;
-    BaseText.clear();
+    Text.reset();
+    FileBytes.clear();
     BaseCheck.clear();
     BaseWritten = false;
     HasBase = false;
@@ -47,38 +50,57 @@ void TJournalState::TakeUpBase() {
     // Edits without the text they apply to are worth nothing until a new
     // base comes.
     HasBase = false;
+    Text.reset();
+    FileBytes.clear();
     switch (Base.Kind) {
         case TJournalBase::TKind::Empty:
-            BaseText.clear();
-            HasBase = true;
-            return;
+            Text.emplace();
+            break;
         case TJournalBase::TKind::Snapshot:
-            BaseText = WithLf(Base.Text());
-            HasBase = true;
-            return;
+            Text = WithLf(Base.Text());
+            break;
         case TJournalBase::TKind::File:
+            try {
+                TReadFile Read = ReadDocumentBytes(Base.Path);
+                if (Read.Stamp != Base.Stamp)
+                    throw EBaseUnavailable("the file changed since it was read");
+                if (DecodedLength(Read.Bytes) != static_cast<std::uint64_t>(Base.Length))
+                    throw EBaseUnavailable("the file's text is not the document's");
+                FileBytes = std::move(Read.Bytes);
+            } catch (const EFileError& Error) {
+                throw EBaseUnavailable(Error.what());
+            }
             break;
     }
-    TDocumentFile File;
-    try {
-        BaseText = WithLf(File.Load(Base.Path));
-    } catch (const std::exception& Error) {
-        throw EBaseUnavailable(Error.what());
-    }
-    if (File.LastStamp() != Base.Stamp || static_cast<std::int64_t>(BaseText.size()) != Base.Length)
-        throw EBaseUnavailable("the file changed since it was read");
     HasBase = true;
 }
 
+std::u16string& TJournalState::BaseText() {
+    if (!Text) {
+        Text = DecodeBase(EncodeFileBase(FileBytes).Bytes);
+        FileBytes.clear();
+    }
+    return *Text;
+}
+
 void TJournalState::WriteBase() {
-    if (BaseText.empty()) {
+    if (Text && Text->empty()) {
         BaseCheck.clear();
     } else {
-        TEncodedBase Encoded = EncodeBase(BaseText);
+        TEncodedBase Encoded = Text ? EncodeBase(*Text) : EncodeFileBase(FileBytes);
         Files.WriteBase(Encoded.Check, Encoded.Bytes);
         BaseCheck = std::move(Encoded.Check);
     }
     BaseWritten = true;
+}
+
+void TJournalState::FoldEdits() {
+    std::u16string Folded = BaseText();
+    ApplyEdits(Folded, Edits);
+    Text = std::move(Folded);
+    Edits.clear();
+    EditChars = 0;
+    BaseWritten = false;
 }
 
 void TJournalState::Write() {
@@ -89,14 +111,8 @@ void TJournalState::Write() {
     }
     if (PendingBase) TakeUpBase();
     if (!HasBase) throw EBaseUnavailable("no base yet");
-    if (EditChars > std::max(MinFoldedChars, BaseText.size() / 4)) {
-        std::u16string Folded = BaseText;
-        ApplyEdits(Folded, Edits);
-        BaseText = std::move(Folded);
-        Edits.clear();
-        EditChars = 0;
-        BaseWritten = false;
-    }
+    const std::size_t BaseSize = Text ? Text->size() : FileBytes.size();
+    if (EditChars > std::max(MinFoldedChars, BaseSize / 4)) FoldEdits();
     if (!BaseWritten) WriteBase();
     Files.WriteJournal(EncodeJournal(Header, BaseCheck, Edits));
     // Only now: until the journal names the new base, the old one counts.

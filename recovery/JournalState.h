@@ -18,9 +18,10 @@ struct TJournalBase {
     enum class TKind {
         // A new document's empty text.
         Empty,
-        // The file the document was read from or last saved to, read again;
-        // only while it is still that file (its stamp) and as long as the
-        // text was then (Length, in the control's form).
+        // The file the document was read from or last saved to, copied as
+        // it is; only while it is still that file (its stamp) and its text
+        // as long as the document's was then (Length, line breaks counted
+        // as two).
         File,
         // The text as the control gave it.
         Snapshot,
@@ -71,11 +72,16 @@ class TJournalState {
   private:
     void TakeUpBase();
     void WriteBase();
+    // The base's text, decoded from the file's bytes when it came as those.
+    std::u16string& BaseText();
+    void FoldEdits();
 
     TJournalFiles& Files;
     bool Removing = false;
     std::optional<TJournalBase> PendingBase;
-    std::u16string BaseText;
+    // One of the two: the text, or the bytes of the file it was read from.
+    std::optional<std::u16string> Text;
+    std::string FileBytes;
     std::string BaseCheck;
     bool BaseWritten = false;
     bool HasBase = false;

@@ -30,11 +30,7 @@ TFileStamp StampOf(const struct stat& Status) {
     return Stamp;
 }
 
-struct TReadFile {
-    std::string Bytes;
-    // The file the bytes came from, as it was when it was opened.
-    TFileStamp Stamp;
-};
+}  // namespace
 
 // Reads in chunks so that a zero byte or a file grown past what fits stops
 // the read at once.
@@ -70,6 +66,8 @@ TReadFile ReadDocumentBytes(const std::string& Path) {
         if (Bytes.size() > MaxFittingFileBytes) throw EFileError::ExceedsCapacity();
     }
 }
+
+namespace {
 
 // Bytes marked as UTF-16 that are no UTF-16 read as Latin-1, which keeps
 // every byte, but not a zero byte: then the reason is the broken UTF-16.

@@ -10,6 +10,17 @@
 #include "DocumentStore.h"
 #include "TextFormat.h"
 
+// A file's bytes as the document reads them, and the file they came from as
+// it was when it was opened.
+struct TReadFile {
+    std::string Bytes;
+    TFileStamp Stamp;
+};
+// The bytes of the file at Path, with the refusals of TDocumentFile::Load
+// that come before decoding (a folder, a pipe or a device, a zero byte
+// outside UTF-16, a file too large); throws EFileError.
+TReadFile ReadDocumentBytes(const std::string& Path);
+
 // The file behind the document: reads it into text and writes text back in
 // the encoding and line-break convention it was read with. Paths are UTF-8.
 // A failure throws EFileError and changes nothing, neither the remembered

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -50,6 +51,13 @@ class TFakeJournalFiles : public TJournalFiles {
             if (Found == Bases.end()) throw EJournalError("no such base");
             return Found->second;
         });
+    }
+    // The bases whose bytes hold Bytes.
+    std::size_t BaseBytesHolding(std::string_view Bytes) {
+        const std::lock_guard<std::mutex> Guard(Lock);
+        return static_cast<std::size_t>(std::count_if(
+            Bases.begin(), Bases.end(),
+            [&](const auto& Entry) { return Entry.second.find(Bytes) != std::string::npos; }));
     }
     std::size_t BaseCount() {
         const std::lock_guard<std::mutex> Guard(Lock);

@@ -23,7 +23,7 @@ class JournalStateTest : public testing::Test {
         TDocumentFile File;
         const std::u16string Text = File.Load(Path);
         return {TJournalBase::TKind::File, Path, File.LastStamp(),
-                static_cast<std::int64_t>(WithLf(Text).size()), nullptr};
+                static_cast<std::int64_t>(Text.size()), nullptr};
     }
 
     QTemporaryDir Folder;
@@ -49,6 +49,15 @@ TEST_F(JournalStateTest, EachBaseGivesBackTheTextWithTheEditsOverIt) {
     State.Write();
     EXPECT_EQ(Files.Read().Text, u"a\r\nbc");
     EXPECT_EQ(Files.BaseCount(), 1u) << "only the journal's own base stays";
+}
+
+TEST_F(JournalStateTest, AFileBaseIsACopyOfTheFileFoldedLikeAnyOther) {
+    State.Begin(FileBase("caf\xE9\r\n"));
+    State.Write();
+    EXPECT_EQ(Files.BaseBytesHolding("caf\xE9\r\n"), 1u) << "the bytes as they are";
+    State.Add({{5, 0, std::u16string(300'000, u'p')}});
+    State.Write();
+    EXPECT_EQ(Files.Read().Text, u"caf\u00e9\r\n" + std::u16string(300'000, u'p'));
 }
 
 TEST_F(JournalStateTest, TypingWritesTheEditsAloneAndTheBaseOnce) {
@@ -80,6 +89,11 @@ TEST_F(JournalStateTest, AFileThatChangedOrWentAwayCannotBeTheBase) {
     EXPECT_THROW(State.Write(), EBaseUnavailable);
     EXPECT_THROW(State.Write(), EBaseUnavailable) << "nor do the edits count without a base";
     EXPECT_FALSE(Files.HasJournal());
+
+    TJournalBase Other = FileBase("\xEF\xBB\xBFone");
+    Other.Length += 1;  // the document's text began with U+FEFF, which the file reads as its mark
+    State.Begin(Other);
+    EXPECT_THROW(State.Write(), EBaseUnavailable);
 
     TJournalBase Gone = FileBase("one");
     std::remove(Path.c_str());
