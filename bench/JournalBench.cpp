@@ -1,9 +1,10 @@
 // The recovery journal: what the window's thread spends on it while typing
 // goes on (a keystroke with the journal written after every key, against
 // the keystroke without a journal), what the writer's thread then does for
-// one key (the journal's edits, written without the disk's sync), and the
-// snapshot of the whole text the journal takes only when it must (a paste
-// too large to note, a recovered document, a file changed on disk).
+// one key (the journal's edits, written and synced) and for the first key
+// after the file was read (the file copied as the base), and the snapshot of
+// the whole text the journal takes only when it must (a paste too large to
+// note, a file changed or deleted on disk since it was read).
 #include <QTemporaryDir>
 #include <QTest>
 
