@@ -2,6 +2,7 @@
 
 #include <QListWidgetItem>
 #include <QTimer>
+#include <algorithm>
 
 #include "DeclScan.h"
 #include "EditControl.h"
@@ -59,10 +60,11 @@ TProcedureBrowser::TProcedureBrowser(QWidget& Panel, QObject& Owner, TEditContro
 
 std::optional<std::int32_t> TProcedureBrowser::JumpAt(int Row) const {
     if (!Outline || !OutlineShown) return ProcedureRows.JumpAt(Row);
-    const std::vector<TJsDecl>& Decls = Outline->Decls();
-    if (Row < 0 || static_cast<std::size_t>(Row) >= Decls.size()) return std::nullopt;
-    const TJsDecl& Decl = Decls[static_cast<std::size_t>(Row)];
-    return Text.LineIndex(Decl.Line) + Decl.Column;
+    if (Row < 0 || static_cast<std::size_t>(Row) >= ShownAt.size()) return std::nullopt;
+    const auto [Line, Column] = ShownAt[static_cast<std::size_t>(Row)];
+    // An edit since may have taken the line away, or shortened it.
+    const std::int32_t Start = Text.LineIndex(std::min(Line, Text.LineCount() - 1));
+    return std::min(Start + Column, Text.GetTextLen());
 }
 
 void TProcedureBrowser::UseOutline(TJsOutline* From) {
@@ -74,13 +76,16 @@ void TProcedureBrowser::UseOutline(TJsOutline* From) {
 void TProcedureBrowser::ShowOutline() {
     const TJsOutline::TRows Rows = Outline->Refresh();
     const std::vector<TJsDecl>& Decls = Outline->Decls();
-    if (!OutlineShown) {
+    if (OutlineShown)
+        ProcedureRows.Replace(*Jprocs, static_cast<int>(Rows.First), static_cast<int>(Rows.Removed),
+                              EntriesOf(Decls, Rows.First, Rows.Added), Images);
+    else
         ProcedureRows.Show(*Jprocs, EntriesOf(Decls, 0, Decls.size()), Images);
-        OutlineShown = true;
-        return;
-    }
-    ProcedureRows.Replace(*Jprocs, static_cast<int>(Rows.First), static_cast<int>(Rows.Removed),
-                          EntriesOf(Decls, Rows.First, Rows.Added), Images);
+    OutlineShown = true;
+    ShownAt.resize(Decls.size());
+    std::transform(Decls.begin(), Decls.end(), ShownAt.begin(), [](const TJsDecl& Decl) {
+        return std::pair{Decl.Line, Decl.Column};
+    });
 }
 
 void TProcedureBrowser::RefreshProcedureList() {

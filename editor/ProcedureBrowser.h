@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "DeclarationList.h"
@@ -46,6 +47,9 @@ class TProcedureBrowser {
     TJsOutline* Outline = nullptr;
     // Whether the list shows the outline as its last refresh left it.
     bool OutlineShown = false;
+    // The line and column of each row shown from the outline, as of the last
+    // refresh: the outline itself moves on with every edit before that.
+    std::vector<std::pair<std::int32_t, std::int32_t>> ShownAt;
     const std::vector<QIcon>& Images;
     TListView* Jprocs = nullptr;
     QTimer* Timer1 = nullptr;

@@ -133,6 +133,18 @@ TEST_F(ProcedureBrowserTest, AnEditChangesOnlyItsRowsAndTheJumpsAfterItMove) {
     EXPECT_EQ(Jprocs().item(3), Last);
 }
 
+// Until the refresh the list shows the rows as they were, and each of them
+// still jumps into the text, near where its declaration stood.
+TEST_F(ProcedureBrowserTest, RowsShownBeforeTheRefreshStillJump) {
+    Scan(u"var a;\r\nvar b;\r\nvar c;");
+    Memo().SetSelStart(0);
+    Memo().SetSelLength(8);
+    Memo().SetSelText(u"");
+    ASSERT_EQ(Jprocs().count(), 3);
+    EXPECT_EQ(TJSEditorProbe::ProcedureJump(*Editor, 1), 12);
+    EXPECT_EQ(TJSEditorProbe::ProcedureJump(*Editor, 2), 12);
+}
+
 TEST_F(ProcedureBrowserTest, SwitchingTheColourRulesSwitchesTheList) {
     Scan(u"for (var i;;) {}");
     EXPECT_EQ(Jprocs().count(), 0);
