@@ -325,6 +325,10 @@ void TLineOutliner::Step(std::size_t I) {
         case TTok::Word: {
             if (Before(I) == TTok::Dot) return;
             const std::u16string_view Word = WordAt(I);
+            // A keyword may name a member: { class: 1, var() {} }.
+            if (KindAt(I + 1) == TTok::Colon ||
+                (KindAt(I + 1) == TTok::OpenParen && Word != u"function"))
+                return;
             if (Word == u"function" && I != Consumed) {
                 State.Expect = FunctionName;
             } else if (Word == u"class") {

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                      u"var o = {\n  name: function () {},\n  short(a) { return a; },\n  value: 1,\n"
                      u"  call: run(2),\n  arrow: (a) => a,\n  async later() {},\n  get x() {}\n};",
                      "v:o f:name f:short f:arrow f:later f:x"},
+        TOutlineCase{"KeywordsAsMemberNames",
+                     u"x = { class: function () { go(); }, var: 1, b: 2, let() {} };",
+                     "f:class f:let"},
         TOutlineCase{"ObjectInACall", u"define({ init: function () {} });", "f:init"},
         TOutlineCase{
             "NoiseOfTheTextualScan",
