@@ -25,8 +25,8 @@ int ImageOf(TJsDeclKind Kind) {
     return VarImageIndex;
 }
 
-// The rows of declarations From..From + Count - 1; where they jump is asked
-// of the outline, whose lines move with the text.
+// The rows of declarations From..From + Count - 1; where they jump is kept
+// apart, as a line and column, since text typed above moves it.
 std::vector<TDeclEntry> EntriesOf(const std::vector<TJsDecl>& Decls, std::size_t From,
                                   std::size_t Count) {
     std::vector<TDeclEntry> Entries;
