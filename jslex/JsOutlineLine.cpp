@@ -119,7 +119,21 @@ class TLineOutliner {
 
     void Emit(std::size_t I, TJsDeclKind Kind) {
         const TToken& T = Tokens[I];
-        Out.push_back({std::u16string(WordAt(I)), Kind, Line, T.Begin});
+        const std::u16string_view Name = IsQuoted(I) ? QuotedAt(I) : WordAt(I);
+        Out.push_back({std::u16string(Name), Kind, Line, T.Begin});
+    }
+    // A member may be named by a string: { 'name': function () {} }.
+    bool IsQuoted(std::size_t I) const {
+        if (KindAt(I) != TTok::Value) return false;
+        const TToken& T = Tokens[I];
+        const char16_t Quote = Text[static_cast<std::size_t>(T.Begin)];
+        return T.End - T.Begin >= 2 && (Quote == u'\'' || Quote == u'"') &&
+               Text[static_cast<std::size_t>(T.End - 1)] == Quote;
+    }
+    std::u16string_view QuotedAt(std::size_t I) const {
+        const TToken& T = Tokens[I];
+        return Text.substr(static_cast<std::size_t>(T.Begin + 1),
+                           static_cast<std::size_t>(T.End - T.Begin - 2));
     }
     bool FunctionFollows(std::size_t I);
     bool ArrowAfterParens(std::size_t I) const;
@@ -250,7 +264,7 @@ bool TLineOutliner::ArrowAfterParens(std::size_t I) const {
 // member: first in the body, after a comma or the member before it, or after
 // the member's modifiers.
 bool TLineOutliner::MemberNameAt(std::size_t Name) const {
-    if (KindAt(Name) != TTok::Word) return false;
+    if (KindAt(Name) != TTok::Word && !IsQuoted(Name)) return false;
     const bool InClass = Level() == ClassBody;
     if (Name == 0) {
         const TTok Last = LastBefore;

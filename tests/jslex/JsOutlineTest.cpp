@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         TOutlineCase{"KeywordsAsMemberNames",
                      u"x = { class: function () { go(); }, var: 1, b: 2, let() {} };",
                      "f:class f:let"},
+        TOutlineCase{"QuotedMemberNames",
+                     u"o = { 'a b': function () {}, \"c\"() {}, 'd': 1, e: 'f' };", "f:a b f:c"},
         TOutlineCase{"ObjectInACall", u"define({ init: function () {} });", "f:init"},
         TOutlineCase{
             "NoiseOfTheTextualScan",
