@@ -33,6 +33,9 @@ done
 echo "== statusline"
 build/bench/bench/bench_statusline --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+echo "== outline"
+build/bench/bench/bench_outline --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 echo "== declscan"
 build/bench/bench/bench_declscan --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 

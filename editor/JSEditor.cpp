@@ -337,10 +337,20 @@ void TJSEditor::CreateColouring(QAction* Export) {
     connect(ClassicColouring, &QAction::toggled, this, [this](bool Classic) {
         Colouring->SetMode(Classic ? TLanguageColouring::TMode::Classic
                                    : TLanguageColouring::TMode::Language);
+        FollowColouringInProcedures();
     });
+    FollowColouringInProcedures();
     FormStorage1->AddStoredText(
         {"Colouring", [this] { return ClassicColouring->isChecked() ? "classic" : "language"; },
          [this](const std::string& Value) { ClassicColouring->setChecked(Value == "classic"); }});
+}
+
+// The procedure browser lists what the colouring reads: the language outline,
+// or the textual scan beside the classic rules.
+void TJSEditor::FollowColouringInProcedures() {
+    const bool Language = Colouring->Mode() == TLanguageColouring::TMode::Language;
+    Procedures->UseOutline(Language ? &Colouring->Outline() : nullptr);
+    Procedures->RefreshProcedureList();
 }
 
 void TJSEditor::SetTabOrder() {

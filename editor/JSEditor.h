@@ -105,6 +105,7 @@ class TJSEditor : public QMainWindow {
     void CreateFeatures(const std::string& ObjectsPath);
     void CreateCommands();
     void CreateColouring(QAction* Export);
+    void FollowColouringInProcedures();
     void CreateImages();
     void SetTabOrder();
     void ConnectHandlers();

@@ -30,7 +30,9 @@ bool StartsWithLine(std::string_view Scanned, std::u16string_view Text) {
 }  // namespace
 
 TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
-    : Memo(Memo), Index([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }) {
+    : Memo(Memo),
+      Index([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }),
+      FOutline([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }) {
     IdleLexer = new QTimer(this);
     IdleLexer->setInterval(0);
     connect(IdleLexer, &QTimer::timeout, this, [this] {
@@ -42,6 +44,7 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         Memo.document(), &QTextDocument::contentsChange, this,
         [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
     Index.Reset(Memo.document()->blockCount());
+    FOutline.Reset(Memo.document()->blockCount());
     UseLanguageRules();
 }
 
@@ -85,6 +88,7 @@ void TLanguageColouring::TextChanged(int Position, int, int Added) {
     const int Last =
         Document.findBlock(std::min(Position + Added, Document.characterCount() - 1)).blockNumber();
     Index.Changed(std::max(First, 0), std::max(Last, 0), Document.blockCount());
+    FOutline.Changed(std::max(First, 0), std::max(Last, 0), Document.blockCount());
     if (Current == TMode::Language && !Index.Complete()) IdleLexer->start();
 }
 

@@ -11,6 +11,7 @@
 
 #include "JsClass.h"
 #include "JsLineIndex.h"
+#include "JsOutline.h"
 #include "KeyDescr.h"
 
 class QTimer;
@@ -31,6 +32,8 @@ class TLanguageColouring : public QObject {
     TMode Mode() const { return Current; }
     // Nothing is left for idle time: every line's start state is known.
     bool Idle() const { return Index.Complete(); }
+    // The script's declarations, kept from the same lines as the colours.
+    TJsOutline& Outline() { return FOutline; }
     // The classes of line Line's units, as the language colouring shows them.
     std::vector<TJsClass> LineClasses(std::int32_t Line);
     void SetMode(TMode Mode);
@@ -51,6 +54,7 @@ class TLanguageColouring : public QObject {
     TColorMemo& Memo;
     TMode Current = TMode::Language;
     TJsLineIndex Index;
+    TJsOutline FOutline;
     // Idle time extends the index to the end of the text, a slice at a time.
     QTimer* IdleLexer = nullptr;
     // The block last read, and its number: the index reads lines in order.

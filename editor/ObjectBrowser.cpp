@@ -5,6 +5,8 @@
 #include <QSplitter>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "EditControl.h"
 #include "FormParts.h"
@@ -32,10 +34,15 @@ QIcon ImageOf(const std::vector<QIcon>& Images, int Index) {
 int KindOf(const QListWidgetItem& Member) { return Member.data(KindRole).toInt(); }
 
 // Text goes in front of the old selection, which stays in the document but is
-// no longer selected; the caret ends after it.
+// no longer selected; the caret ends after it, or between the parentheses of
+// an inserted call, where its arguments go.
 void InsertBeforeSelection(TEditControl& Memo, const std::string& Text) {
-    const std::u16string Old = Memo.SelText();
-    Memo.SetSelText(ToU16(ToQString(Text)) + Old);
+    constexpr std::u16string_view CallEnd = u"();";
+    const std::u16string Inserted = ToU16(ToQString(Text));
+    const std::int32_t Start = Memo.SelStart();
+    Memo.SetSelText(Inserted + Memo.SelText());
+    if (Inserted.ends_with(CallEnd))
+        Memo.SetSelStart(Start + static_cast<std::int32_t>(Inserted.size() - CallEnd.size()) + 1);
     Memo.SetSelLength(0);
 }
 

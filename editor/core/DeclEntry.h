@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Pictures of the shared image list for the two kinds of declaration.
+// Pictures of the shared image list for the kinds of declaration; a class
+// has the object's picture.
+inline constexpr int ClassImageIndex = 0;
 inline constexpr int VarImageIndex = 4;
 inline constexpr int FunctionImageIndex = 5;
 

@@ -29,8 +29,10 @@ bool Shows(const QListWidgetItem& Item, const TDeclEntry& Entry) {
 }
 
 void ShowIn(QListWidgetItem& Item, const TDeclEntry& Entry, std::span<const QIcon> Images) {
-    if (Item.data(Qt::DisplayRole).toString() != ViewOf(Entry.Caption))
+    if (Item.data(Qt::DisplayRole).toString() != ViewOf(Entry.Caption)) {
         Item.setText(ToQString(Entry.Caption));
+        Item.setToolTip(Item.text());
+    }
     if (Item.data(ImageIndexRole).toInt() != Entry.ImageIndex) {
         Item.setIcon(ImageOf(Images, Entry.ImageIndex));
         Item.setData(ImageIndexRole, Entry.ImageIndex);
@@ -41,6 +43,7 @@ std::unique_ptr<QListWidgetItem> NewItem(const TDeclEntry& Entry, std::span<cons
     auto Item = std::make_unique<QListWidgetItem>(ImageOf(Images, Entry.ImageIndex),
                                                   ToQString(Entry.Caption));
     Item->setData(ImageIndexRole, Entry.ImageIndex);
+    Item->setToolTip(Item->text());
     return Item;
 }
 
@@ -71,6 +74,26 @@ void TDeclarationList::Show(QListWidget& List, const std::vector<TDeclEntry>& En
     FJumps.resize(Entries.size());
     std::transform(Entries.begin(), Entries.end(), FJumps.begin(),
                    [](const TDeclEntry& Entry) { return Entry.JumpPos; });
+}
+
+void TDeclarationList::Replace(QListWidget& List, int Row, int Removed,
+                               std::span<const TDeclEntry> Added, std::span<const QIcon> Images) {
+    const int Count = static_cast<int>(Added.size());
+    const int Common = std::min(Removed, Count);
+    List.setUpdatesEnabled(false);
+    for (int I = 0; I < Common; ++I)
+        ShowIn(*List.item(Row + I), Added[static_cast<std::size_t>(I)], Images);
+    for (int I = Common; I < Removed; ++I) delete List.takeItem(Row + Common);
+    for (int I = Common; I < Count; ++I)
+        List.insertItem(Row + I, NewItem(Added[static_cast<std::size_t>(I)], Images).release());
+    List.setUpdatesEnabled(true);
+
+    const auto At = FJumps.begin() + Row;
+    FJumps.erase(At, At + Removed);
+    std::vector<std::int32_t> Jumps(Added.size());
+    std::transform(Added.begin(), Added.end(), Jumps.begin(),
+                   [](const TDeclEntry& Entry) { return Entry.JumpPos; });
+    FJumps.insert(FJumps.begin() + Row, Jumps.begin(), Jumps.end());
 }
 
 std::optional<std::int32_t> TDeclarationList::JumpAt(int Row) const {

@@ -193,13 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, MemberInsertTest,
     testing::Values(
         TInsertCase{"PropertyDoubleClicked", 2, Qt::LeftButton, {}, true, u"xyz o.m;abc", 11, 0},
-        TInsertCase{"MethodDoubleClicked", 1, Qt::LeftButton, {}, true, u"xyz o.m();abc", 13, 0},
+        TInsertCase{"MethodDoubleClicked", 1, Qt::LeftButton, {}, true, u"xyz o.m();abc", 8, 0},
         TInsertCase{"EventShiftClicked", 3, Qt::LeftButton, Qt::ShiftModifier, false,
-                    u"xyz .m();abc", 12, 0},
+                    u"xyz .m();abc", 7, 0},
         TInsertCase{"PropertyShiftClicked", 2, Qt::LeftButton, Qt::ShiftModifier, false,
                     u"xyz .m;abc", 10, 0},
         TInsertCase{"MethodShiftDoubleClicked", 1, Qt::LeftButton, Qt::ShiftModifier, true,
-                    u"xyz .m();abco.m();.m();", 23, 0},
+                    u"xyz .m(o.m(.m();););abc", 14, 0},
         TInsertCase{"KindZeroOnlyDropsTheSelection", 0, Qt::LeftButton, {}, true, u"xyz abc", 7, 0},
         TInsertCase{
             "KindSevenOnlyDropsTheSelection", 7, Qt::LeftButton, {}, true, u"xyz abc", 7, 0},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -43,6 +44,9 @@ class ProcedureBrowserTest : public EditorWindowTest {
         for (int I = 0; I < Count; ++I) Tick();
     }
 
+    // The textual scan of the classic colour rules in place of the outline.
+    void UseClassicRules() { Child<QAction>("ClassicColouring")->setChecked(true); }
+
     // The text typed in one change, then the quiet ticks that bring the scan.
     void Scan(std::u16string_view Text) {
         Memo().LoadText(Text);
@@ -54,7 +58,7 @@ class ProcedureBrowserTest : public EditorWindowTest {
         for (int Row = 0; Row < Jprocs().count(); ++Row) {
             const QListWidgetItem& Item = *Jprocs().item(Row);
             int Image = -1;
-            for (int Index : {4, 5})
+            for (int Index : {0, 4, 5})
                 if (Item.icon().pixmap(16, 16).toImage() == DrawListImage(Index).toImage())
                     Image = Index;
             Out.push_back({Item.text().toStdU16String(), Image,
@@ -81,6 +85,7 @@ class DeclarationNameTest : public ProcedureBrowserTest,
                             public testing::WithParamInterface<TNameCase> {};
 
 TEST_P(DeclarationNameTest, ListsTheNameAfterTheKeyword) {
+    UseClassicRules();
     Scan(GetParam().Text);
     EXPECT_THAT(Captions(), ElementsAreArray(GetParam().Captions));
 }
@@ -102,9 +107,51 @@ INSTANTIATE_TEST_SUITE_P(Names, DeclarationNameTest,
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ProcedureBrowserTest, EntriesKeepTextOrderWithTheirImagesAndJumps) {
+    UseClassicRules();
     Scan(u"var x;\r\nfunction f() { var y; }\r\nvarvar");
     EXPECT_THAT(Entries(), ElementsAre(TEntry{u"x", 4, 4}, TEntry{u"f", 5, 17}, TEntry{u"y", 4, 27},
                                        TEntry{u"", 4, 37}, TEntry{u"", 4, 40}));
+}
+
+// The language outline: declarations only, jumping to their names, with a
+// class shown as an object; a hint holds each whole name.
+TEST_F(ProcedureBrowserTest, TheOutlineListsDeclarationsWithTheirImagesAndJumps) {
+    Scan(u"var x; // function not()\r\nclass K {\r\n  run() {}\r\n}\r\nconst f = () => 1;");
+    EXPECT_THAT(Entries(), ElementsAre(TEntry{u"x", 4, 4}, TEntry{u"K", 0, 32},
+                                       TEntry{u"run", 5, 39}, TEntry{u"f", 5, 58}));
+    EXPECT_EQ(Jprocs().item(2)->toolTip(), "run");
+}
+
+TEST_F(ProcedureBrowserTest, AnEditChangesOnlyItsRowsAndTheJumpsAfterItMove) {
+    Scan(u"var a;\r\nvar b;\r\nvar c;");
+    const QListWidgetItem* Last = Jprocs().item(2);
+    Memo().SetSelStart(8);
+    Memo().SetSelText(u"function added() {}\r\n");
+    Ticks(11);
+    EXPECT_THAT(Entries(), ElementsAre(TEntry{u"a", 4, 4}, TEntry{u"added", 5, 17},
+                                       TEntry{u"b", 4, 33}, TEntry{u"c", 4, 41}));
+    EXPECT_EQ(Jprocs().item(3), Last);
+}
+
+// Until the refresh the list shows the rows as they were, and each of them
+// still jumps into the text, near where its declaration stood.
+TEST_F(ProcedureBrowserTest, RowsShownBeforeTheRefreshStillJump) {
+    Scan(u"var a;\r\nvar b;\r\nvar c;");
+    Memo().SetSelStart(0);
+    Memo().SetSelLength(8);
+    Memo().SetSelText(u"");
+    ASSERT_EQ(Jprocs().count(), 3);
+    EXPECT_EQ(TJSEditorProbe::ProcedureJump(*Editor, 1), 12);
+    EXPECT_EQ(TJSEditorProbe::ProcedureJump(*Editor, 2), 12);
+}
+
+TEST_F(ProcedureBrowserTest, SwitchingTheColourRulesSwitchesTheList) {
+    Scan(u"for (var i;;) {}");
+    EXPECT_EQ(Jprocs().count(), 0);
+    UseClassicRules();
+    EXPECT_THAT(Captions(), ElementsAre(u"i"));
+    Child<QAction>("ClassicColouring")->setChecked(false);
+    EXPECT_EQ(Jprocs().count(), 0);
 }
 
 TEST_F(ProcedureBrowserTest, CreatingTheWindowScansNothing) {
