@@ -7,6 +7,7 @@
 #include "EditControl.h"
 #include "FormParts.h"
 #include "HandlerEdge.h"
+#include "JumpInView.h"
 #include "ListView.h"
 
 namespace {
@@ -61,7 +62,6 @@ void TProcedureBrowser::JprocsDblClick() {
     const std::optional<std::int32_t> Jump =
         Entry ? ProcedureRows.JumpAt(Jprocs->row(Entry)) : std::nullopt;
     if (!Jump) return;
-    Text.SetSelStart(*Jump);
-    Text.SetSelLength(0);  // scrolls the caret into view
+    JumpTo(Text, *Jump, 0);
     Text.SetFocus();
 }
