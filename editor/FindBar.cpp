@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "EditControl.h"
-#include "FindNext.h"
+#include "FindHistory.h"
 #include "FormParts.h"
 #include "HandlerEdge.h"
 #include "JumpInView.h"
