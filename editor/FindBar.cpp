@@ -45,10 +45,10 @@ TFindBar::TFindBar(QMainWindow& Window, QComboBox& FindBox, TEditControl& Text, 
     FindBar->setMovable(false);
     FindBar->setFloatable(false);
     Window.addToolBar(Qt::BottomToolBarArea, FindBar);
-    MatchCase = AddOption("MatchCaseBox", QStringLiteral("Match case"));
-    WholeWord = AddOption("WholeWordBox", QStringLiteral("Whole word"));
-    RegularExpression = AddOption("RegularExpressionBox", QStringLiteral("Regular expression"));
-    AddButton("FindPreviousBtn", QStringLiteral("Find previous"), &TFindBar::FindPrevious);
+    MatchCase = AddOption("MatchCaseBox", QStringLiteral("Match &case"));
+    WholeWord = AddOption("WholeWordBox", QStringLiteral("&Whole word"));
+    RegularExpression = AddOption("RegularExpressionBox", QStringLiteral("Regular e&xpression"));
+    AddButton("FindPreviousBtn", QStringLiteral("Find pre&vious"), &TFindBar::FindPrevious);
     FindBar->addSeparator();
     ReplaceBox = Named(new QLineEdit(FindBar), "ReplaceBox");
     ReplaceBox->setPlaceholderText(QStringLiteral("Replace with"));
@@ -56,8 +56,8 @@ TFindBar::TFindBar(QMainWindow& Window, QComboBox& FindBox, TEditControl& Text, 
     FindBar->addWidget(ReplaceBox);
     QObject::connect(ReplaceBox, &QLineEdit::returnPressed, FindBar,
                      [this] { RunHandler(this->Ui, [this] { Replace(); }); });
-    AddButton("ReplaceBtn", QStringLiteral("Replace"), &TFindBar::Replace);
-    AddButton("ReplaceAllBtn", QStringLiteral("Replace all"), &TFindBar::ReplaceAll);
+    AddButton("ReplaceBtn", QStringLiteral("&Replace"), &TFindBar::Replace);
+    AddButton("ReplaceAllBtn", QStringLiteral("Replace &all"), &TFindBar::ReplaceAll);
     FindBar->hide();
 
     FindBoxHint = FindBox.toolTip();
