@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,19 +46,31 @@ TFindBar::TFindBar(QMainWindow& Window, QComboBox& FindBox, TEditControl& Text, 
     FindBar->setMovable(false);
     FindBar->setFloatable(false);
     Window.addToolBar(Qt::BottomToolBarArea, FindBar);
-    MatchCase = AddOption("MatchCaseBox", QStringLiteral("Match &case"));
-    WholeWord = AddOption("WholeWordBox", QStringLiteral("&Whole word"));
-    RegularExpression = AddOption("RegularExpressionBox", QStringLiteral("Regular e&xpression"));
-    AddButton("FindPreviousBtn", QStringLiteral("Find pre&vious"), &TFindBar::FindPrevious);
-    FindBar->addSeparator();
-    ReplaceBox = Named(new QLineEdit(FindBar), "ReplaceBox");
+    // Two rows, so that the window's narrow design width shows every part.
+    auto* Panel = new QWidget(FindBar);
+    Panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* Rows = new QVBoxLayout(Panel);
+    Rows->setContentsMargins(0, 0, 0, 0);
+    Rows->setSpacing(2);
+    auto* Options = new QHBoxLayout;
+    auto* Replacing = new QHBoxLayout;
+    Rows->addLayout(Options);
+    Rows->addLayout(Replacing);
+    MatchCase = AddOption(*Options, "MatchCaseBox", QStringLiteral("Match &case"));
+    WholeWord = AddOption(*Options, "WholeWordBox", QStringLiteral("&Whole word"));
+    RegularExpression =
+        AddOption(*Options, "RegularExpressionBox", QStringLiteral("Regular e&xpression"));
+    AddButton(*Options, "FindPreviousBtn", QStringLiteral("Find pre&vious"),
+              &TFindBar::FindPrevious);
+    Options->addStretch();
+    ReplaceBox = Named(new QLineEdit(Panel), "ReplaceBox");
     ReplaceBox->setPlaceholderText(QStringLiteral("Replace with"));
-    ReplaceBox->setMaximumWidth(220);
-    FindBar->addWidget(ReplaceBox);
+    Replacing->addWidget(ReplaceBox, 1);
     QObject::connect(ReplaceBox, &QLineEdit::returnPressed, FindBar,
                      [this] { RunHandler(this->Ui, [this] { Replace(); }); });
-    AddButton("ReplaceBtn", QStringLiteral("&Replace"), &TFindBar::Replace);
-    AddButton("ReplaceAllBtn", QStringLiteral("Replace &all"), &TFindBar::ReplaceAll);
+    AddButton(*Replacing, "ReplaceBtn", QStringLiteral("&Replace"), &TFindBar::Replace);
+    AddButton(*Replacing, "ReplaceAllBtn", QStringLiteral("Replace &all"), &TFindBar::ReplaceAll);
+    FindBar->addWidget(Panel);
     FindBar->hide();
 
     FindBoxHint = FindBox.toolTip();
@@ -69,18 +82,18 @@ TFindBar::TFindBar(QMainWindow& Window, QComboBox& FindBox, TEditControl& Text, 
 
 TFindBar::~TFindBar() = default;
 
-QCheckBox* TFindBar::AddOption(const char* Name, const QString& Caption) {
-    auto* Option = Named(new QCheckBox(Caption, FindBar), Name);
-    FindBar->addWidget(Option);
+QCheckBox* TFindBar::AddOption(QBoxLayout& Row, const char* Name, const QString& Caption) {
+    auto* Option = Named(new QCheckBox(Caption), Name);
+    Row.addWidget(Option);
     QObject::connect(Option, &QCheckBox::toggled, FindBar, [this] { ShowMiss(false); });
     return Option;
 }
 
-QToolButton* TFindBar::AddButton(const char* Name, const QString& Caption,
+QToolButton* TFindBar::AddButton(QBoxLayout& Row, const char* Name, const QString& Caption,
                                  void (TFindBar::*Handler)()) {
-    auto* Button = Named(new QToolButton(FindBar), Name);
+    auto* Button = Named(new QToolButton, Name);
     Button->setText(Caption);
-    FindBar->addWidget(Button);
+    Row.addWidget(Button);
     QObject::connect(Button, &QToolButton::clicked, FindBar,
                      [this, Handler] { RunHandler(Ui, [this, Handler] { (this->*Handler)(); }); });
     return Button;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -51,8 +52,9 @@ class TFindBar {
     void ReplaceAll();
 
   private:
-    QCheckBox* AddOption(const char* Name, const QString& Caption);
-    QToolButton* AddButton(const char* Name, const QString& Caption, void (TFindBar::*Handler)());
+    QCheckBox* AddOption(QBoxLayout& Row, const char* Name, const QString& Caption);
+    QToolButton* AddButton(QBoxLayout& Row, const char* Name, const QString& Caption,
+                           void (TFindBar::*Handler)());
     // The matcher for the box's text and the options; none (the box shows why)
     // when there is nothing to search for or the pattern is bad.
     std::unique_ptr<TTextMatcher> Matcher();
