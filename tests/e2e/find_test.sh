@@ -22,6 +22,14 @@ close_any_changes() {
   wait_exit
 }
 
+# Fails unless the window's text is $1 (a printf format); $2 says when.
+text_is() {
+  window_text "$work/shown.txt"
+  # shellcheck disable=SC2059
+  printf "$1" >"$work/expected.txt"
+  cmp -s "$work/shown.txt" "$work/expected.txt" || fail "$2 the text is $(cat -A "$work/shown.txt")"
+}
+
 start_display
 
 # --- Replace all, one undo step ---
@@ -36,17 +44,11 @@ sleep 0.3
 type_text 'var'
 xdotool key --clearmodifiers alt+a
 sleep 0.5
-window_text "$work/replaced.txt"
-printf 'var a = 1;\nvar b = 2;\nconst c = 3;\n\n' >"$work/expected.txt"
-cmp -s "$work/replaced.txt" "$work/expected.txt" ||
-  fail "after Replace all the text is $(cat -A "$work/replaced.txt")"
+text_is 'var a = 1;\nvar b = 2;\nconst c = 3;\n\n' "after Replace all"
 click_at 300 200
 xdotool key --clearmodifiers ctrl+z
 sleep 0.3
-window_text "$work/undone.txt"
-printf 'let a = 1;\nlet b = 2;\nconst c = 3;\n\n' >"$work/expected.txt"
-cmp -s "$work/undone.txt" "$work/expected.txt" ||
-  fail "one Ctrl+Z left $(cat -A "$work/undone.txt")"
+text_is 'let a = 1;\nlet b = 2;\nconst c = 3;\n\n' "after one Ctrl+Z"
 # The undo may have brought the document back to its saved state: no prompt then.
 close_any_changes
 
