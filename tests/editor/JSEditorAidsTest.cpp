@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
@@ -134,12 +135,18 @@ TEST_F(FindNextTest, WalksOverlappingMatchesThenWrapsToTheTop) {
 TEST_F(FindNextTest, TheStatusLineSaysWhenASearchMissesOrWraps) {
     Memo().LoadText(u"one two one");
     QStatusBar* Status = Editor->statusBar();
+    const auto BoxColour = [this] {
+        return Findings().lineEdit()->palette().color(QPalette::Base).name().toStdString();
+    };
+    const std::string Normal = BoxColour();
     FindNext("three");
     EXPECT_EQ(Status->currentMessage(), "Not found");
     EXPECT_TRUE(Editor->FindBar().ShowsMiss());
+    EXPECT_EQ(BoxColour(), "#ffc8c8") << "red";
     Status->clearMessage();
     FindNext("one");
     EXPECT_FALSE(Editor->FindBar().ShowsMiss());
+    EXPECT_EQ(BoxColour(), Normal);
     FindNext("one");
     EXPECT_TRUE(Status->currentMessage().isEmpty()) << "a match says nothing";
     FindNext("one");
