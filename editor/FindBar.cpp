@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,15 @@ TFindBar::TFindBar(QMainWindow& Window, QComboBox& FindBox, TEditControl& Text, 
     AddButton(*Replacing, "ReplaceBtn", QStringLiteral("&Replace"), &TFindBar::Replace);
     AddButton(*Replacing, "ReplaceAllBtn", QStringLiteral("Replace &all"), &TFindBar::ReplaceAll);
     FindBar->addWidget(Panel);
+    // Escape in the bar puts it away, as it came, and goes back to the text.
+    auto* Back = new QAction(Panel);
+    Back->setShortcut(Qt::Key_Escape);
+    Back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Panel->addAction(Back);
+    QObject::connect(Back, &QAction::triggered, FindBar, [this] {
+        FindBar->hide();
+        this->Text.SetFocus();
+    });
     FindBar->hide();
 
     FindBoxHint = FindBox.toolTip();

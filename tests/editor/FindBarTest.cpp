@@ -48,14 +48,17 @@ class FindBarTest : public EditorWindowTest {
     }
 };
 
-TEST_F(FindBarTest, CtrlFShowsTheBarAtTheFindBoxAndCtrlHAtTheReplaceField) {
+TEST_F(FindBarTest, CtrlFShowsTheBarAtTheFindBoxCtrlHAtTheReplaceFieldAndEscapePutsItAway) {
     EXPECT_FALSE(Child<QToolBar>("FindBar")->isVisible()) << "out of the way at the start";
     Memo().setFocus();
     Press(QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_TRUE(Child<QToolBar>("FindBar")->isVisible());
     EXPECT_TRUE(ReplaceBox().hasFocus());
-    Memo().setFocus();
+    Press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(Child<QToolBar>("FindBar")->isVisible()) << "Escape puts it away";
+    EXPECT_TRUE(Memo().hasFocus());
     Press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_TRUE(Child<QToolBar>("FindBar")->isVisible());
     EXPECT_TRUE(FindBox().hasFocus() || FindBox().lineEdit()->hasFocus());
     EXPECT_THAT(Ui.Errors(), testing::IsEmpty());
 }
