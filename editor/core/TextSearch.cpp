@@ -13,8 +13,10 @@ bool IsAsciiNameChar(char16_t C) {
 TPlainMatcher::TPlainMatcher(std::u16string Pattern, TFindOptions Options, TCharFold Fold,
                              TCharTest IsNameChar)
     : Pattern(std::move(Pattern)), Options(Options), Fold(Fold), IsNameChar(IsNameChar) {
-    if (!this->Options.MatchCase)
-        for (char16_t& C : this->Pattern) C = Fold(C);
+    if (this->Options.MatchCase || this->Pattern.empty()) return;
+    for (char16_t& C : this->Pattern) C = Fold(C);
+    for (char32_t C = 0; C < Leads.size(); ++C)
+        if (Fold(static_cast<char16_t>(C)) == this->Pattern.front()) Leads.set(C);
 }
 
 bool TPlainMatcher::MatchesAt(std::u16string_view Text, std::size_t At) const {
@@ -33,14 +35,13 @@ bool TPlainMatcher::StandsAlone(std::u16string_view Text, std::size_t At) const 
 std::optional<TTextMatch> TPlainMatcher::First(std::u16string_view Text, std::int32_t From) const {
     if (Pattern.empty() || Pattern.size() > Text.size()) return std::nullopt;
     const std::size_t Final = Text.size() - Pattern.size();
-    const char16_t Lead = Pattern.front();
     for (auto At = static_cast<std::size_t>(std::max(From, 0)); At <= Final; ++At) {
         if (Options.MatchCase) {
             At = Text.find(Pattern, At);
             if (At == std::u16string_view::npos) break;
         } else {
             // The first character decides most places: the rest is looked at rarely.
-            while (At <= Final && Fold(Text[At]) != Lead) ++At;
+            while (At <= Final && !Leads[Text[At]]) ++At;
             if (At > Final || !MatchesAt(Text, At)) continue;
         }
         if (StandsAlone(Text, At))
@@ -52,12 +53,11 @@ std::optional<TTextMatch> TPlainMatcher::First(std::u16string_view Text, std::in
 
 std::optional<TTextMatch> TPlainMatcher::Last(std::u16string_view Text, std::int32_t Before) const {
     if (Pattern.empty() || Pattern.size() > Text.size() || Before <= 0) return std::nullopt;
-    const char16_t Lead = Pattern.front();
     for (std::size_t At =
              std::min(static_cast<std::size_t>(Before) - 1, Text.size() - Pattern.size()) + 1;
          At-- > 0;) {
-        const char16_t C = Options.MatchCase ? Text[At] : Fold(Text[At]);
-        if (C == Lead && MatchesAt(Text, At) && StandsAlone(Text, At))
+        const bool Lead = Options.MatchCase ? Text[At] == Pattern.front() : Leads[Text[At]];
+        if (Lead && MatchesAt(Text, At) && StandsAlone(Text, At))
             return TTextMatch{static_cast<std::int32_t>(At),
                               static_cast<std::int32_t>(Pattern.size())};
     }

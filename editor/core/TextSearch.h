@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ class TPlainMatcher : public TTextMatcher {
     TFindOptions Options;
     TCharFold Fold;
     TCharTest IsNameChar;
+    // Every code unit that folds to the pattern's first one: the scan looks
+    // each character up here rather than folding it.
+    std::bitset<0x10000> Leads;
 };
 
 // A match found by one step of Find next or Find previous; Wrapped when
