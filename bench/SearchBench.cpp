@@ -7,7 +7,7 @@
 #include "ColorMemo.h"
 #include "DeclScan.h"
 #include "DocumentSize.h"
-#include "FindNext.h"
+#include "TextSearch.h"
 
 namespace {
 
@@ -36,15 +36,17 @@ void ScanBare(benchmark::State& State, TBenchEditor& Editor) {
 
 void FindOurs(benchmark::State& State, TBenchEditor& Editor) {
     auto& Memo = dynamic_cast<TColorMemo&>(Editor.Edit());
+    const TPlainMatcher Mark(std::u16string(CorpusEndMark), {.MatchCase = true});
     Editor.PlaceCaret(0);
     for (auto _ : State) {
-        const std::optional<std::int32_t> Found = FindNextStep(0, Memo.GetTextStr(), CorpusEndMark);
-        if (!Found || *Found == 0) {
+        const std::optional<TFoundMatch> Found =
+            FindStep(Mark, Memo.GetTextStr(), 0, /*Forward=*/true);
+        if (!Found) {
             State.SkipWithError("the end mark was not found");
             break;
         }
-        Memo.SetSelStart(*Found - 1);
-        Memo.SetSelLength(static_cast<std::int32_t>(CorpusEndMark.size()));
+        Memo.SetSelStart(Found->Match.Start);
+        Memo.SetSelLength(Found->Match.Length);
         Editor.WaitForPaint();
         State.PauseTiming();
         Editor.PlaceCaret(0);

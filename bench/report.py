@@ -44,6 +44,10 @@ CONCERNS = {
         "ms",
     ),
     "FindNext": ("Find next from the top to a match at the end, selected and painted", "ms"),
+    "FindMiss": (
+        "Find missing a word, from the middle round to it again: the text and the search",
+        "ms",
+    ),
     "Memory": ("Peak memory of a process with the document open", "MB"),
     "KeystrokeLongLine": ("1 MB single line: keystroke to repaint", "ms"),
     "PassLongLine": ("1 MB single line: one full pass", "ms"),

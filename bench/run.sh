@@ -22,7 +22,7 @@ cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
 } >"$results/machine.md"
 
 # Three repetitions of every figure; the report takes their median.
-for program in keystroke pass open search procedurelist memory; do
+for program in keystroke pass open search find procedurelist memory; do
   echo "== $program"
   build/bench/bench/bench_$program --benchmark_repetitions=3 \
     --benchmark_out="$results/$program.json" --benchmark_out_format=json "$@"

@@ -13,9 +13,9 @@ class TEditControl;
 class TListView;
 class TUiServices;
 
-// The editing aids: the indentation Enter keeps, Find next with its history
-// (cboFindings), the script copied as an HTML block and the completion box
-// (Popupbox).
+// The editing aids: the indentation Enter keeps, the find box with its
+// history (cboFindings; the finding is the find bar's), the script copied as
+// an HTML block and the completion box (Popupbox).
 class TEditingAids {
   public:
     // The find box is a child of Toolbar, the completion box of TextPanel.
@@ -23,18 +23,9 @@ class TEditingAids {
 
     QComboBox* FindBox() const { return cboFindings; }
     TListView* CompletionBox() const { return Popupbox; }
-    // Where the next search starts: one past the last match's first
-    // character, 0 for the top.
-    std::int32_t FindPos() const { return Pos; }
-    void SetFindPos(std::int32_t Value) { Pos = Value; }
-    // A short note for the user, such as a search that found nothing more.
-    void SetOnNote(std::function<void(const std::string&)> Handler) { OnNote = std::move(Handler); }
 
     void ColorMemoKeyPress(char16_t& Key);
     void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    void FindBtnClick();
-    // As Find next, searching backwards from the last match.
-    void FindPreviousClick();
     void HTMLBtnClick();
     // Saves the text as a standalone HTML page, coloured as the language
     // colouring shows it; FileName is the document's (empty for a new one).
@@ -43,14 +34,9 @@ class TEditingAids {
 
   private:
     std::u16string GetLineIndent() const;
-    // Selects a match found for S and keeps it in the history; Found is the
-    // new FindPos, nullopt for no search.
-    void ShowFound(std::optional<std::int32_t> Found, const std::u16string& S, bool Forward);
 
     TEditControl& Text;
     TUiServices& Ui;
     QComboBox* cboFindings = nullptr;
     TListView* Popupbox = nullptr;
-    std::int32_t Pos = 0;
-    std::function<void(const std::string&)> OnNote;
 };

@@ -24,6 +24,7 @@
 #include "EditingAids.h"
 #include "FileDrop.h"
 #include "FileWatch.h"
+#include "FindBar.h"
 #include "FormParts.h"
 #include "FormStorage.h"
 #include "Glyphs.h"
@@ -285,14 +286,19 @@ void TJSEditor::CreateFeatures(const std::string& ObjectsPath) {
     Aids->CompletionBox()->setGeometry(308, 144, 177, 150);
     Aids->CompletionBox()->raise();
     StatusLine = std::make_unique<TStatusLine>(*this, *ColorMemo, TabWidth);
-    Aids->SetOnNote(
-        [this](const std::string& Note) { StatusLine->ShowNote(ToQString(Note), NoteTime); });
+    CreateFindBar();
     FileDrop = std::make_unique<TFileDrop>(*this, *ColorMemo, [this](const std::string& Path) {
         RunHandler(Ui, [&] { Session->Open(Path); });
     });
     Title = std::make_unique<TWindowTitle>(*this, *ColorMemo);
     Title->ShowDocument(Session->FileName());
     CreateCommands();
+}
+
+void TJSEditor::CreateFindBar() {
+    Finder = std::make_unique<TFindBar>(*this, *Aids->FindBox(), *ColorMemo, Ui);
+    Finder->SetOnNote(
+        [this](const std::string& Note) { StatusLine->ShowNote(ToQString(Note), NoteTime); });
 }
 
 void TJSEditor::CreateCommands() {
@@ -320,10 +326,13 @@ void TJSEditor::CreateCommands() {
                       Command(&TJSEditor::ExportHtmlBtnClick), ExportHtmlBtn);
     QAction* Next = Commands->Add("FindNextCommand", "Find next", {QKeySequence(Qt::Key_F3)},
                                   Command(&TJSEditor::FindBtnClick), FindBtn);
-    QAction* Previous = Commands->Add("FindPreviousCommand", "Find previous",
-                                      {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-                                      [this] { Aids->FindPreviousClick(); });
+    QAction* Previous =
+        Commands->Add("FindPreviousCommand", "Find previous",
+                      {QKeySequence(Qt::SHIFT | Qt::Key_F3)}, [this] { Finder->FindPrevious(); });
     Commands->SetFindBoxCommands(Next, Previous);
+    Commands->SetOnFind([this] { Finder->ShowFind(); });
+    Commands->Add("ReplaceCommand", "Replace", {QKeySequence(Qt::CTRL | Qt::Key_H)},
+                  [this] { Finder->ShowReplace(); });
     CreateColouring(Export);
 }
 
@@ -395,9 +404,9 @@ void TJSEditor::ConnectHandlers() {
         Title->ShowDocument(Session->FileName());
     });
     // A match position in the old text means nothing in the new one.
-    Session->SetOnOpened([this] { Aids->SetFindPos(0); });
+    Session->SetOnOpened([this] { Finder->SetFindPos(0); });
     Session->SetOnCleared([this] {
-        Aids->SetFindPos(0);
+        Finder->SetFindPos(0);
         StatusLine->ShowFormat(DocumentFile->Format());
         Title->ShowDocument(Session->FileName());
         // The cleared text gets no change notice: the old entries go now.
@@ -427,7 +436,7 @@ void TJSEditor::WatchFile() {
     Session->SetOnFileWatched([this](const std::string& Path) { FileWatch->Follow(Path); });
     // As after Open: the find starts over, and the file may come in another form.
     Session->SetOnReloaded([this] {
-        Aids->SetFindPos(0);
+        Finder->SetFindPos(0);
         StatusLine->ShowFormat(DocumentFile->Format());
     });
 }
@@ -573,7 +582,7 @@ void TJSEditor::OpenBtnClick() { Session->OpenChosen(); }
 void TJSEditor::SaveBtnClick() { Session->Save(); }
 void TJSEditor::SaveAsBtnClick() { Session->SaveAs(); }
 void TJSEditor::HTMLBtnClick() { Aids->HTMLBtnClick(); }
-void TJSEditor::FindBtnClick() { Aids->FindBtnClick(); }
+void TJSEditor::FindBtnClick() { Finder->FindNext(); }
 void TJSEditor::ExportHtmlBtnClick() { Aids->ExportHtmlBtnClick(Session->FileName()); }
 void TJSEditor::AboutBtnClick() { AboutInfo1->ShowAbout(); }
 
@@ -617,5 +626,5 @@ bool TJSEditor::SettleForLogout() {
 const std::string& TJSEditor::FileName() const { return Session->FileName(); }
 bool TJSEditor::HasName() const { return Session->HasName(); }
 TColorMemo& TJSEditor::TextArea() const { return *ColorMemo; }
-std::int32_t TJSEditor::FindPos() const { return Aids->FindPos(); }
+std::int32_t TJSEditor::FindPos() const { return Finder->FindPos(); }
 std::uint8_t TJSEditor::RefreshTicks() const { return Procedures->RefreshTicks(); }

@@ -25,6 +25,7 @@ class TDropDownButton;
 class TEditingAids;
 class TFileDrop;
 class TFileWatch;
+class TFindBar;
 class TFormStorage;
 class TJournalFolder;
 class TLanguageColouring;
@@ -86,6 +87,7 @@ class TJSEditor : public QMainWindow {
     TDocumentSession& Document() const { return *Session; }
     TColorMemo& TextArea() const;
     TEditingAids& EditingAids() const { return *Aids; }
+    TFindBar& FindBar() const { return *Finder; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
     TStatusLine& Status() const { return *StatusLine; }
 
@@ -103,6 +105,7 @@ class TJSEditor : public QMainWindow {
     void CreateObjectPanel(QWidget* Parent);
     void CreateTextPanel(QWidget* Parent);
     void CreateFeatures(const std::string& ObjectsPath);
+    void CreateFindBar();
     void CreateCommands();
     void CreateColouring(QAction* Export);
     void FollowColouringInProcedures();
@@ -178,6 +181,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TObjectBrowser> Objects;
     std::unique_ptr<TProcedureBrowser> Procedures;
     std::unique_ptr<TEditingAids> Aids;
+    std::unique_ptr<TFindBar> Finder;
     std::unique_ptr<TLanguageColouring> Colouring;
     std::unique_ptr<TTextAreaMenu> TextAreaMenu;
     std::unique_ptr<TStatusLine> StatusLine;

@@ -9,6 +9,7 @@
 #include "FormParts.h"
 #include "HandlerEdge.h"
 #include "JsOutline.h"
+#include "JumpInView.h"
 #include "ListView.h"
 
 namespace {
@@ -118,7 +119,6 @@ void TProcedureBrowser::JprocsDblClick() {
     const QListWidgetItem* Entry = Jprocs->Selected();
     const std::optional<std::int32_t> Jump = Entry ? JumpAt(Jprocs->row(Entry)) : std::nullopt;
     if (!Jump) return;
-    Text.SetSelStart(*Jump);
-    Text.SetSelLength(0);  // scrolls the caret into view
+    JumpTo(Text, *Jump, 0);
     Text.SetFocus();
 }

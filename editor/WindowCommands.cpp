@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QToolButton>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "FormParts.h"
 #include "GoToLine.h"
 #include "HandlerEdge.h"
+#include "JumpInView.h"
 #include "UiServices.h"
 
 namespace {
@@ -108,6 +108,7 @@ QAction* TWindowCommands::CommandOn(const QKeyEvent& Key) const {
 }
 
 void TWindowCommands::Find() {
+    if (OnFind) return OnFind();
     FindBox.setFocus(Qt::ShortcutFocusReason);
     if (QLineEdit* Edit = FindBox.lineEdit()) Edit->selectAll();
 }
@@ -121,10 +122,6 @@ void TWindowCommands::GoToLine() {
     const TTextPlace At = ClampToText(*Place, Text.LineCount(), [this](std::int32_t Line) {
         return Text.LineLength(Text.LineIndex(Line));
     });
-    Text.SetSelStart(Text.LineIndex(At.Line) + At.Column);
-    Text.SetSelLength(0);  // scrolls the caret into view
-    // One line a block: the scroll bar counts lines.
-    const int LineHeight = std::max(Text.fontMetrics().lineSpacing(), 1);
-    Text.verticalScrollBar()->setValue(TopLineFor(At.Line, Text.viewport()->height() / LineHeight));
+    JumpTo(Text, Text.LineIndex(At.Line) + At.Column, 0);
     Text.SetFocus();
 }

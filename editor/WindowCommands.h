@@ -36,6 +36,8 @@ class TWindowCommands : public QObject {
                  THandler Handler, QToolButton* Button = nullptr);
     // The commands Enter and Shift+Enter run in the find box.
     void SetFindBoxCommands(QAction* Next, QAction* Previous);
+    // What Find does instead of focusing the find box.
+    void SetOnFind(THandler Handler) { OnFind = std::move(Handler); }
 
   protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -54,4 +56,5 @@ class TWindowCommands : public QObject {
     std::vector<QAction*> Commands;
     QAction* FindNext = nullptr;
     QAction* FindPrevious = nullptr;
+    THandler OnFind;
 };

@@ -43,8 +43,3 @@ TTextPlace ClampToText(const TTypedPlace& Typed, std::int32_t LineCount,
     const std::int32_t Length = std::max(LineLength(Line), 0);
     return {Line, std::clamp(Typed.Column - 1, 0, Length)};
 }
-
-std::int32_t TopLineFor(std::int32_t Line, std::int32_t VisibleLines, std::int32_t Context) {
-    const std::int32_t Above = std::clamp(Context, 0, std::max(VisibleLines - 1, 0));
-    return std::max(Line - Above, 0);
-}

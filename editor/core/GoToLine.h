@@ -18,9 +18,6 @@ struct TTextPlace {
     std::int32_t Column = 0;
 };
 
-// The lines shown above the line gone to, where the view has room for them.
-constexpr std::int32_t GoToLineContext = 3;
-
 // "LINE" or "LINE:COLUMN": decimal digits, spaces allowed around each
 // number; a number too large for 32 bits counts as the largest. Anything
 // else is no place (nullopt).
@@ -32,8 +29,3 @@ std::optional<TTypedPlace> ParseTypedPlace(std::string_view Typed);
 // line's end.
 TTextPlace ClampToText(const TTypedPlace& Typed, std::int32_t LineCount,
                        const std::function<std::int32_t(std::int32_t Line)>& LineLength);
-
-// The first line to show so that Line stands with up to Context lines above
-// it in a view of VisibleLines lines, itself always in view.
-std::int32_t TopLineFor(std::int32_t Line, std::int32_t VisibleLines,
-                        std::int32_t Context = GoToLineContext);

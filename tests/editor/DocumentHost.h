@@ -15,6 +15,7 @@
 #include "DocumentSession.h"
 #include "EditingAids.h"
 #include "FakeEditControl.h"
+#include "FindBar.h"
 #include "HandlerEdge.h"
 #include "JSEditor.h"
 #include "RecordingSettingsStore.h"
@@ -79,7 +80,7 @@ class TWindowHost : public TDocumentHost {
     const std::string& FileName() const override { return Editor.FileName(); }
     bool HasName() const override { return Editor.HasName(); }
     std::int32_t FindPos() const override { return Editor.FindPos(); }
-    void SetFindPos(std::int32_t Pos) override { Editor.EditingAids().SetFindPos(Pos); }
+    void SetFindPos(std::int32_t Pos) override { Editor.FindBar().SetFindPos(Pos); }
     QStringList Recent() const override {
         QStringList Captions;
         for (const QAction* Item : Editor.findChild<QMenu*>("RecentMenus1")->actions())

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <iterator>
 
 #include "EditorWindow.h"
+#include "FindBar.h"
 #include "WordBreak.h"
 
 namespace {
@@ -116,39 +119,53 @@ class FindNextTest : public EditingAidsTest {
     std::pair<int, int> Selection() const { return {Memo().SelStart(), Memo().SelLength()}; }
 };
 
-TEST_F(FindNextTest, WalksOverlappingMatchesThenStartsAgainFromTheTop) {
+TEST_F(FindNextTest, WalksOverlappingMatchesThenWrapsToTheTop) {
     Memo().LoadText(u"aaaa");
     Findings().setFocus();
-    const std::vector<std::pair<int, int>> Expected{{0, 2}, {1, 2}, {2, 2}, {2, 2}, {0, 2}};
+    const std::vector<std::pair<int, int>> Expected{{0, 2}, {1, 2}, {2, 2}, {0, 2}};
     for (std::size_t Step = 0; Step < Expected.size(); ++Step) {
         FindNext("aa");
         EXPECT_EQ(Selection(), Expected[Step]) << "click " << Step + 1;
     }
+    EXPECT_EQ(Editor->statusBar()->currentMessage(), "Wrapped to the top");
     EXPECT_EQ(QApplication::focusWidget(), &Memo());
     EXPECT_THAT(History(), ElementsAre("aa"));
 }
 
-TEST_F(FindNextTest, TheStatusLineSaysWhenASearchFindsNothingMore) {
+TEST_F(FindNextTest, TheStatusLineSaysWhenASearchMissesOrWraps) {
     Memo().LoadText(u"one two one");
     QStatusBar* Status = Editor->statusBar();
+    const auto BoxColour = [this] {
+        return Findings().lineEdit()->palette().color(QPalette::Base).name().toStdString();
+    };
+    const std::string Normal = BoxColour();
     FindNext("three");
-    EXPECT_EQ(Status->currentMessage(), "\"three\" is not in the text");
+    EXPECT_EQ(Status->currentMessage(), "Not found");
+    EXPECT_TRUE(Editor->FindBar().ShowsMiss());
+    EXPECT_EQ(BoxColour(), "#ffc8c8") << "red";
     Status->clearMessage();
     FindNext("one");
+    EXPECT_FALSE(Editor->FindBar().ShowsMiss());
+    EXPECT_EQ(BoxColour(), Normal);
     FindNext("one");
     EXPECT_TRUE(Status->currentMessage().isEmpty()) << "a match says nothing";
     FindNext("one");
-    EXPECT_EQ(Status->currentMessage(), "No more matches below: the next search starts at the top");
+    EXPECT_EQ(Status->currentMessage(), "Wrapped to the top");
+    EXPECT_EQ(Selection(), std::make_pair(0, 3));
 }
 
-TEST_F(FindNextTest, IsCaseSensitiveAndAMissChangesNothing) {
+TEST_F(FindNextTest, MatchCaseMissesOtherSpellingsAndAMissChangesNothing) {
     Memo().LoadText(u"var x");
     Memo().SetSelStart(1);
+    Child<QCheckBox>("MatchCaseBox")->setChecked(true);
     Findings().setFocus();
     FindNext("Var");
     EXPECT_EQ(Selection(), std::make_pair(1, 0));
     EXPECT_TRUE(Findings().hasFocus());
     EXPECT_TRUE(History().empty());
+    Child<QCheckBox>("MatchCaseBox")->setChecked(false);
+    FindNext("Var");
+    EXPECT_EQ(Selection(), std::make_pair(0, 3));
 }
 
 TEST_F(FindNextTest, TheHistoryKeepsOneSpellingOfEachText) {

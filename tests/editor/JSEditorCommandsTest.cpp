@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <tuple>
 
 #include "EditorWindow.h"
+#include "JumpInView.h"
 
 namespace {
 
@@ -238,14 +240,13 @@ TEST_F(CommandsTest, EnterInTheFindBoxSearchesOnShiftEnterBackAndEscapeReturnsTo
     EXPECT_EQ(EnterInFindBox(Qt::NoModifier), 0);
     EXPECT_EQ(EnterInFindBox(Qt::NoModifier), 3);
     EXPECT_EQ(EnterInFindBox(Qt::ShiftModifier), 0);
-    // Before the first match: none, then the search starts again from the end.
-    EXPECT_EQ(EnterInFindBox(Qt::ShiftModifier), 0);
-    EXPECT_EQ(Editor->FindPos(), 0);
+    // Before the first match: round to the last one.
     EXPECT_EQ(EnterInFindBox(Qt::ShiftModifier), 6);
-    // The keypad's Enter is Enter too.
+    EXPECT_EQ(Editor->FindPos(), 7);
+    // The keypad's Enter is Enter too: past the last match, round to the first.
     FocusOn(TFocus::FindBox);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Editor->FindPos(), 0) << "past the last match";
+    EXPECT_EQ(Editor->FindPos(), 1);
 
     FocusOn(TFocus::FindBox);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -301,26 +302,30 @@ TEST_F(CommandsTest, TitleNamesTheDocumentAndMarksUnsavedChanges) {
 
 // --- Go to line -----------------------------------------------------------------------
 
-TEST_F(CommandsTest, GoToLineKeepsThePlaceInTheTextAndShowsLinesAboveIt) {
+TEST_F(CommandsTest, GoToLineKeepsThePlaceInTheTextAndShowsAThirdOfTheViewAboveAFarLine) {
     std::u16string Lines;
     for (int Line = 1; Line <= 200; ++Line)
         Lines += (Line > 1 ? u"\r\n" : u"") + QString("line %1").arg(Line).toStdU16String();
     Memo().LoadText(Lines);
+    const std::int32_t Shown = VisibleLines(Memo()).Count;
+    ASSERT_GE(Shown, 9) << "the view is too small to tell a third of it";
     struct TCase {
         const char* Typed;
         std::int32_t Line;
         std::int32_t Column;
+        std::optional<std::int32_t> Top;  // none: the view stays
     };
-    for (const TCase& Case : {TCase{"120", 119, 0}, TCase{"50:3", 49, 2}, TCase{"7:999", 6, 6},
-                              TCase{"0", 0, 0}, TCase{"99999", 199, 0}}) {
+    const std::int32_t Bottom = Memo().verticalScrollBar()->maximum();
+    for (const TCase& Case :
+         {TCase{"120", 119, 0, 119 - Shown / 3}, TCase{"121:3", 120, 2, std::nullopt},
+          TCase{"7:999", 6, 6, std::max(6 - Shown / 3, 0)}, TCase{"0", 0, 0, std::nullopt},
+          TCase{"99999", 199, 0, Bottom}}) {
+        const std::int32_t Before = Memo().FirstVisibleLine();
         Ui.AnswerLine(Case.Typed);
         Press(QKeySequence(Qt::CTRL | Qt::Key_G));
         EXPECT_EQ(Memo().SelStart(), Memo().LineIndex(Case.Line) + Case.Column) << Case.Typed;
         EXPECT_EQ(Memo().SelLength(), 0) << Case.Typed;
-        if (Case.Line >= 3 && Case.Line < 150)
-            EXPECT_EQ(Memo().FirstVisibleLine(), Case.Line - 3) << Case.Typed;
-        else
-            EXPECT_LE(Memo().FirstVisibleLine(), Case.Line) << Case.Typed;
+        EXPECT_EQ(Memo().FirstVisibleLine(), Case.Top.value_or(Before)) << Case.Typed;
     }
     // Anything but a place, like a cancel, leaves the caret where it was.
     for (const std::optional<std::string>& Typed :

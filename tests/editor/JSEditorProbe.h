@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "EditingAids.h"
+#include "FindBar.h"
 #include "JSEditor.h"
 #include "ProcedureBrowser.h"
 
@@ -14,7 +14,7 @@ struct TJSEditorProbe {
     static bool HasName(const TJSEditor& Editor) { return Editor.HasName(); }
     static std::int32_t FindPos(const TJSEditor& Editor) { return Editor.FindPos(); }
     static void SetFindPos(TJSEditor& Editor, std::int32_t Pos) {
-        Editor.EditingAids().SetFindPos(Pos);
+        Editor.FindBar().SetFindPos(Pos);
     }
     static std::optional<std::int32_t> ProcedureJump(const TJSEditor& Editor, int Row) {
         return Editor.ProcedureBrowser().JumpAt(Row);

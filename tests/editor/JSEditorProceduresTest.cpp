@@ -11,6 +11,7 @@
 #include "EditorWindow.h"
 #include "Glyphs.h"
 #include "JSEditorProbe.h"
+#include "JumpInView.h"
 
 namespace {
 
@@ -235,6 +236,19 @@ TEST_F(ProcedureJumpTest, DoubleClickPutsTheCaretAtTheDeclaration) {
     EXPECT_EQ(Memo().SelLength(), 0);
     EXPECT_EQ(Memo().GetTextRange(29, 6), u"second");
     EXPECT_EQ(QApplication::focusWidget(), &Memo());
+}
+
+TEST_F(ProcedureJumpTest, AFarDeclarationLandsAThirdOfTheViewDown) {
+    std::u16string Filler;
+    for (int Line = 0; Line < 500; ++Line) Filler += u"x++;\r\n";
+    Scan(Filler + u"function far()\r\n" + Filler);
+    const std::int32_t Shown = VisibleLines(Memo()).Count;
+    ASSERT_GE(Shown, 9);
+    ASSERT_EQ(Memo().FirstVisibleLine(), 0);
+    Jprocs().scrollToItem(Jprocs().item(0));
+    DoubleClick(Jprocs().viewport(), Jprocs().visualItemRect(Jprocs().item(0)).center());
+    EXPECT_EQ(Memo().LineFromChar(Memo().SelStart()), 500);
+    EXPECT_EQ(Memo().FirstVisibleLine(), 500 - Shown / 3);
 }
 
 // A column narrower than the list: its rows answer up to the list's edge,

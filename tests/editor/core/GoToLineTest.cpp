@@ -72,13 +72,4 @@ TEST(ClampToTextTest, AnEmptyTextHasOnlyItsStart) {
     EXPECT_EQ(Place.Column, 0);
 }
 
-TEST(TopLineForTest, ShowsContextAboveTheLineWhereThereIsRoom) {
-    EXPECT_EQ(TopLineFor(40, 20), 37);
-    EXPECT_EQ(TopLineFor(2, 20), 0);
-    // A view of two lines has room for one above; one of one line, for none.
-    EXPECT_EQ(TopLineFor(40, 2), 39);
-    EXPECT_EQ(TopLineFor(40, 1), 40);
-    EXPECT_EQ(TopLineFor(40, 0), 40);
-}
-
 }  // namespace

@@ -1,15 +1,8 @@
-#include "FindNext.h"
+#include "FindHistory.h"
 
 #include <algorithm>
 
-#include "PosFrom.h"
 #include "TextUtil.h"
-
-std::optional<std::int32_t> FindNextStep(std::int32_t FindPos, std::u16string_view Text,
-                                         std::u16string_view S) {
-    if (S.empty()) return std::nullopt;
-    return PosFrom(FindPos + 1, Text, S);
-}
 
 bool SameTextIgnoringAsciiCase(std::u16string_view A, std::u16string_view B) {
     return std::ranges::equal(A, B, {}, UpperAscii<char16_t>, UpperAscii<char16_t>);
