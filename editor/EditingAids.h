@@ -10,10 +10,12 @@
 class QComboBox;
 class QWidget;
 class TEditControl;
+class TLanguageColouring;
 class TListView;
 class TUiServices;
 
-// The editing aids: the indentation Enter keeps, Find next with its history
+// The editing aids: the indentation Enter keeps and the brackets change,
+// comments toggled on lines (Ctrl+/), Find next with its history
 // (cboFindings), the script copied as an HTML block and the completion box
 // (Popupbox).
 class TEditingAids {
@@ -30,6 +32,10 @@ class TEditingAids {
     // A short note for the user, such as a search that found nothing more.
     void SetOnNote(std::function<void(const std::string&)> Handler) { OnNote = std::move(Handler); }
 
+    // The lexer that tells code brackets from text; without one, Enter keeps
+    // the line's indentation alone.
+    void SetLexer(TLanguageColouring* Value) { Lexer = Value; }
+
     void ColorMemoKeyPress(char16_t& Key);
     void ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void FindBtnClick();
@@ -43,12 +49,20 @@ class TEditingAids {
 
   private:
     std::u16string GetLineIndent() const;
+    void BreakLine();
+    // Types Key, a closing bracket, one level further out when it is the
+    // first thing on its line; false when it is not.
+    bool TypeOutdented(char16_t Key);
+    // Ctrl+/: the selected lines, or the caret's, commented out or back in.
+    void ToggleComments();
+    std::u16string IndentUnit() const;
     // Selects a match found for S and keeps it in the history; Found is the
     // new FindPos, nullopt for no search.
     void ShowFound(std::optional<std::int32_t> Found, const std::u16string& S, bool Forward);
 
     TEditControl& Text;
     TUiServices& Ui;
+    TLanguageColouring* Lexer = nullptr;
     QComboBox* cboFindings = nullptr;
     TListView* Popupbox = nullptr;
     std::int32_t Pos = 0;

@@ -33,6 +33,8 @@ class TLanguageColouring : public QObject {
     bool Idle() const { return Index.Complete(); }
     // The classes of line Line's units, as the language colouring shows them.
     std::vector<TJsClass> LineClasses(std::int32_t Line);
+    // The lexer's state at the start of line Line.
+    TJsLineState LineStartState(std::int32_t Line) { return Index.StateAt(Line); }
     void SetMode(TMode Mode);
 
     // The records a pass may take at most: a view of long lines holds many runs.

@@ -70,6 +70,87 @@ INSTANTIATE_TEST_SUITE_P(
                     14}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Keys typed at a caret in a text: what the text becomes and where the caret goes.
+struct TTypingCase {
+    const char* Name;
+    std::u16string Text;
+    int Caret;
+    const char* Typed;  // "\n" is Enter
+    std::u16string After;
+    int CaretAfter;
+    friend void PrintTo(const TTypingCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class SmartIndentTest : public EditingAidsTest, public testing::WithParamInterface<TTypingCase> {};
+
+TEST_P(SmartIndentTest, FollowsTheCodesBrackets) {
+    const TTypingCase& Case = GetParam();
+    Memo().LoadText(Case.Text);
+    Memo().SetSelStart(Case.Caret);
+    Memo().setFocus();
+    for (const char* Key = Case.Typed; *Key; ++Key) {
+        if (*Key == '\n')
+            QTest::keyClick(&Memo(), Qt::Key_Return);
+        else
+            QTest::keyClicks(&Memo(), QString(QChar(*Key)));
+    }
+    EXPECT_EQ(Memo().GetTextStr(), Case.After);
+    EXPECT_EQ(Memo().SelStart(), Case.CaretAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SmartIndentTest,
+    testing::Values(
+        TTypingCase{"EnterAfterABraceIndentsFourSpaces", u"function f() {", 14, "\n",
+                    u"function f() {\r\n    ", 20},
+        TTypingCase{"AndTheBraceTakesTheLevelOff", u"function f() {", 14, "\nx;\n}",
+                    u"function f() {\r\n    x;\r\n}", 25},
+        TTypingCase{"ATabbedDocumentIndentsWithTabs", u"if (a) {\r\n\tif (b) {", 19, "\n",
+                    u"if (a) {\r\n\tif (b) {\r\n\t\t", 23},
+        TTypingCase{"TwoSpaceDocument", u"if (a) {\r\n  f(", 14, "\n)", u"if (a) {\r\n  f(\r\n  )",
+                    19},
+        TTypingCase{"BetweenBracesTheCloserGoesBelow", u"  x = {}", 7, "\n",
+                    u"  x = {\r\n    \r\n  }", 13},
+        TTypingCase{"ABraceInAStringAddsNothing", u"  s = '{';", 10, "\n", u"  s = '{';\r\n  ", 14},
+        TTypingCase{"ACloserAfterTextIsNotMoved", u"    x", 5, "}", u"    x}", 6},
+        TTypingCase{"ACloserInABlockCommentIsNotMoved", u"/*\r\n    ", 8, "}", u"/*\r\n    }", 9},
+        TTypingCase{"ACloserInATemplateIsNotMoved", u"t = `\r\n    ", 11, "]", u"t = `\r\n    ]",
+                    12}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EditingAidsTest, CtrlSlashTogglesCommentsOnTheSelectedLinesAsOneUndoStep) {
+    const std::u16string Text = u"if (a) {\r\n  b();\r\n}\r\nc();";
+    Memo().LoadText(Text);
+    Memo().setFocus();
+    // From inside the first line to the start of the last: the last line is not taken.
+    Memo().SetSelStart(3);
+    Memo().SetSelLength(18);
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), u"// if (a) {\r\n//   b();\r\n// }\r\nc();");
+    EXPECT_EQ(Memo().SelStart(), 6);
+    EXPECT_EQ(Memo().SelLength(), 24);
+    Memo().undo();
+    EXPECT_EQ(Memo().GetTextStr(), Text);
+    Memo().redo();
+    Memo().SetSelStart(6);
+    Memo().SetSelLength(24);
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), Text);
+}
+
+TEST_F(EditingAidsTest, CtrlSlashTogglesTheCaretsLineAndTheCaretStaysOnItsText) {
+    Memo().LoadText(u"a;\r\n  b();\r\nc;");
+    Memo().setFocus();
+    Memo().SetSelStart(8);  // between "b" and "("
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  // b();\r\nc;");
+    EXPECT_EQ(Memo().SelStart(), 11);
+    EXPECT_EQ(Memo().SelLength(), 0);
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  b();\r\nc;");
+    EXPECT_EQ(Memo().SelStart(), 8);
+}
+
 TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {
     Memo().LoadText(u"\tx");
     Memo().SetSelStart(2);
