@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Editing aids in the real editor: Enter after an indented line keeps the
-# indentation on screen; "Copy as HTML" puts the script block on the X
+# indentation on screen, one level deeper after a "{", and a "}" typed first on
+# a line goes back out; "Copy as HTML" puts the script block on the X
 # clipboard; "Find next" selects the match.
 # Usage: aids_test.sh PATH_TO_QUILLET
 set -euo pipefail
@@ -12,6 +13,7 @@ source "$(dirname "$0")/lib.sh"
 
 line1="420x13+76+50"
 line2="420x13+76+65"
+line3="420x13+76+80"
 highlight="#308CC6"
 
 start_display
@@ -20,16 +22,19 @@ start_quillet "$quillet"
 click_at 300 250
 xdotool key --clearmodifiers Tab
 type_text 'if (a) {
-b;'
+b;
+}'
 screenshot "$work/indent.png"
 left1=$(ink_left "$work/indent.png" "$line1")
 left2=$(ink_left "$work/indent.png" "$line2")
-[ -n "$left1" ] && [ -n "$left2" ] || fail "the two lines are not on screen"
+left3=$(ink_left "$work/indent.png" "$line3")
+[ -n "$left1" ] && [ -n "$left2" ] && [ -n "$left3" ] || fail "the three lines are not on screen"
 [ "$left1" -gt 95 ] || fail "the first line is not indented (it starts at $left1)"
-[ "$left2" -eq "$left1" ] || fail "the second line starts at $left2, the first at $left1"
+[ "$left2" -gt "$left1" ] || fail "the line after the brace starts at $left2, the first at $left1"
+[ "$left3" -eq "$left1" ] || fail "the closing brace starts at $left3, the first line at $left1"
 
 copy_as_html "$work/html.txt"
-printf '<SCRIPT LANGUAGE="JAVASCRIPT">\r\n<!--\r\n\tif (a) {\r\n\tb;\r\n-->\r\n</SCRIPT>' >"$work/expected.txt"
+printf '<SCRIPT LANGUAGE="JAVASCRIPT">\r\n<!--\r\n\tif (a) {\r\n\t\tb;\r\n\t}\r\n-->\r\n</SCRIPT>' >"$work/expected.txt"
 cmp -s "$work/html.txt" "$work/expected.txt" ||
   fail "the clipboard holds $(cat -A "$work/html.txt")"
 
@@ -46,7 +51,7 @@ n=$(count_colour "$work/found.png" "$line1" "$highlight")
 [ "$n" -eq "$before" ] || fail "a selection on the first line ($n pixels, $before before)"
 type_text 'X'
 copy_as_html "$work/found.txt"
-grep -q $'^\tX\r$' "$work/found.txt" || fail "the match was not selected: $(cat -A "$work/found.txt")"
+grep -q $'^\t\tX\r$' "$work/found.txt" || fail "the match was not selected: $(cat -A "$work/found.txt")"
 # A double click on the edge between a word and a delimiter selects the word
 # under the pointer, and a middle click would paste that same word.
 xdotool key --clearmodifiers ctrl+a
@@ -62,4 +67,4 @@ type_text 'X'
 copy_as_html "$work/word.txt"
 grep -q $'^X.beta(gamma)\r$' "$work/word.txt" ||
   fail "the double click did not select alpha: $(cat -A "$work/word.txt")"
-echo "aids test passed: both lines start at x $left1"
+echo "aids test passed: the lines start at x $left1, $left2 and $left3"
