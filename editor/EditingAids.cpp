@@ -73,9 +73,24 @@ void TEditingAids::ColorMemoKeyPress(char16_t& Key) {
 }
 
 void TEditingAids::ColorMemoKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    if (Key != Qt::Key_Slash || !(Shift & Qt::ControlModifier)) return;
-    ToggleComments();
-    Key = 0;
+    if (!(Shift & Qt::ControlModifier)) return;
+    if (Key == Qt::Key_Slash) {
+        ToggleComments();
+        Key = 0;
+    } else if (Key == Qt::Key_M && !(Shift & Qt::ShiftModifier)) {
+        JumpToPartner();
+        Key = 0;
+    }
+}
+
+void TEditingAids::JumpToPartner() {
+    if (!Lexer) return;
+    TBracketMarks& Marks = Lexer->Brackets();
+    Marks.Update();
+    if (const std::optional<std::int32_t> To = Marks.PartnerCaret()) {
+        Text.SetSelStart(*To);
+        Text.SetSelLength(0);  // and into view
+    }
 }
 
 std::u16string TEditingAids::IndentUnit() const {

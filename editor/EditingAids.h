@@ -15,7 +15,8 @@ class TListView;
 class TUiServices;
 
 // The editing aids: the indentation Enter keeps and the brackets change,
-// comments toggled on lines (Ctrl+/), Find next with its history
+// comments toggled on lines (Ctrl+/), the jump to a bracket's partner
+// (Ctrl+M), Find next with its history
 // (cboFindings), the script copied as an HTML block and the completion box
 // (Popupbox).
 class TEditingAids {
@@ -56,6 +57,8 @@ class TEditingAids {
     // Ctrl+/: the selected lines, or the caret's, commented out or back in.
     void ToggleComments();
     std::u16string IndentUnit() const;
+    // Ctrl+M: the caret to the partner of the bracket beside it.
+    void JumpToPartner();
     // Selects a match found for S and keeps it in the history; Found is the
     // new FindPos, nullopt for no search.
     void ShowFound(std::optional<std::int32_t> Found, const std::u16string& S, bool Forward);

@@ -42,6 +42,12 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         Memo.document(), &QTextDocument::contentsChange, this,
         [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
     Index.Reset(Memo.document()->blockCount());
+    Marks = std::make_unique<TBracketMarks>(Memo, [this](std::int32_t Line) {
+        const std::u16string& Text = Index.LexLine(Line, MatchClasses);
+        return TClassedLine{Text, MatchClasses};
+    });
+    connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateBracketMarks(); });
+    connect(&Memo, &QPlainTextEdit::textChanged, this, [this] { UpdateBracketMarks(); });
     UseLanguageRules();
 }
 
@@ -56,6 +62,11 @@ void TLanguageColouring::SetMode(TMode Mode) {
         UseClassicRules();
 }
 
+void TLanguageColouring::UpdateBracketMarks() {
+    const bool Moved = Current == TMode::Language ? Marks->Update() : Marks->Clear();
+    if (Moved) Memo.DrawColors(false);
+}
+
 void TLanguageColouring::UseLanguageRules() {
     TDrawRules Rules;
     TColorRule& Rule = Rules.Add();
@@ -65,6 +76,7 @@ void TLanguageColouring::UseLanguageRules() {
                           int& Count) { DrawKeys(Scanned, Keys, Count); });
     Memo.SetColorRules(&Rules);
     if (!Index.Complete()) IdleLexer->start();
+    UpdateBracketMarks();
 }
 
 void TLanguageColouring::UseClassicRules() {
@@ -74,6 +86,7 @@ void TLanguageColouring::UseClassicRules() {
     TDrawRules Rules;
     LoadJSEditorRules(Rules);
     Memo.SetColorRules(&Rules);
+    UpdateBracketMarks();
 }
 
 void TLanguageColouring::TextChanged(int Position, int, int Added) {
@@ -140,9 +153,11 @@ std::int32_t TLanguageColouring::ScanStartLine(std::string_view Scanned) const {
 void TLanguageColouring::DrawKeys(std::string_view Scanned, std::span<TKeyDescr> Keys, int& Count) {
     Count = 0;
     const auto Size = static_cast<std::int32_t>(Scanned.size());
+    const std::int32_t StartLine = ScanStartLine(Scanned);
+    // The marks first, so that a view full of runs leaves room for them.
+    Marks->AddKeys(Memo.LineIndex(StartLine), Size, Keys, Count);
     std::int32_t Offset = 0;
-    for (std::int32_t Line = ScanStartLine(Scanned); Offset < Size && Line < Index.LineCount();
-         ++Line) {
+    for (std::int32_t Line = StartLine; Offset < Size && Line < Index.LineCount(); ++Line) {
         const std::u16string& Text = Index.LexLine(Line, Classes);
         const auto Length = static_cast<std::int32_t>(Text.size());
         for (std::int32_t i = 0; i < Length && Offset + i < Size;) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Editing aids in the real editor: Enter after an indented line keeps the
 # indentation on screen, one level deeper after a "{", and a "}" typed first on
-# a line goes back out; "Copy as HTML" puts the script block on the X
+# a line goes back out, marked with its partner while the caret is beside it;
+# "Copy as HTML" puts the script block on the X
 # clipboard; "Find next" selects the match.
 # Usage: aids_test.sh PATH_TO_QUILLET
 set -euo pipefail
@@ -15,6 +16,7 @@ line1="420x13+76+50"
 line2="420x13+76+65"
 line3="420x13+76+80"
 highlight="#308CC6"
+bracket_mark="#B0D8F0"
 
 start_display
 start_quillet "$quillet"
@@ -33,6 +35,18 @@ left3=$(ink_left "$work/indent.png" "$line3")
 [ "$left2" -gt "$left1" ] || fail "the line after the brace starts at $left2, the first at $left1"
 [ "$left3" -eq "$left1" ] || fail "the closing brace starts at $left3, the first line at $left1"
 
+# The caret after the closing brace: it and the opening one are marked; on
+# the line above, away from the brackets, neither is.
+for line in "$line1" "$line3"; do
+  n=$(count_colour "$work/indent.png" "$line" "$bracket_mark" 3%)
+  [ "$n" -gt 20 ] || fail "no bracket mark on line $line ($n pixels)"
+done
+xdotool key --clearmodifiers Up
+sleep 0.3
+screenshot "$work/unmarked.png"
+n=$(count_colour "$work/unmarked.png" "$line1" "$bracket_mark" 3%)
+[ "$n" -eq 0 ] || fail "a bracket mark stays with the caret away ($n pixels)"
+
 copy_as_html "$work/html.txt"
 printf '<SCRIPT LANGUAGE="JAVASCRIPT">\r\n<!--\r\n\tif (a) {\r\n\t\tb;\r\n\t}\r\n-->\r\n</SCRIPT>' >"$work/expected.txt"
 cmp -s "$work/html.txt" "$work/expected.txt" ||
@@ -46,7 +60,7 @@ screenshot "$work/found.png"
 n=$(count_colour "$work/found.png" "$line2" "$highlight")
 [ "$n" -gt 30 ] || fail "no selected match on the second line ($n pixels)"
 # The keyword's blue is near the highlight: the first line only must not change.
-before=$(count_colour "$work/indent.png" "$line1" "$highlight")
+before=$(count_colour "$work/unmarked.png" "$line1" "$highlight")
 n=$(count_colour "$work/found.png" "$line1" "$highlight")
 [ "$n" -eq "$before" ] || fail "a selection on the first line ($n pixels, $before before)"
 type_text 'X'

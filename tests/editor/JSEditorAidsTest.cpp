@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "BracketMarks.h"
 #include "EditorWindow.h"
 #include "WordBreak.h"
 
@@ -149,6 +151,43 @@ TEST_F(EditingAidsTest, CtrlSlashTogglesTheCaretsLineAndTheCaretStaysOnItsText) 
     QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
     EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  b();\r\nc;");
     EXPECT_EQ(Memo().SelStart(), 8);
+}
+
+TEST_F(EditingAidsTest, CtrlMJumpsToTheBracketsPartnerAndBack) {
+    Memo().LoadText(u"function f() {\r\n  s = '}';\r\n}\r\nx;");
+    Memo().setFocus();
+    Memo().SetSelStart(13);  // before the "{"
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 28) << "before the \"}\", past the one in the string";
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 13);
+    Memo().SetSelStart(29);  // after the "}"
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 14) << "after the \"{\"";
+    Memo().SetSelStart(32);  // no bracket beside it
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 32);
+    EXPECT_EQ(Memo().GetTextStr(), u"function f() {\r\n  s = '}';\r\n}\r\nx;");
+}
+
+TEST_F(EditingAidsTest, TheBracketAndItsPartnerAreDrawnOnAMarkedBackground) {
+    // The mark's colour, as TColor holds it: blue in the high byte.
+    const auto MarkPixels = [this](TColor Color) {
+        const QImage Image = Memo().viewport()->grab().toImage();
+        const QColor Mark(int(Color & 0xFF), int((Color >> 8) & 0xFF), int(Color >> 16));
+        int Count = 0;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X) Count += Image.pixelColor(X, Y) == Mark;
+        return Count;
+    };
+    Memo().LoadText(u"f(a);\r\ng(b;");
+    Memo().setFocus();
+    Memo().SetSelStart(4);  // after ")"
+    EXPECT_GT(MarkPixels(TBracketMarks::MatchedColor), 20);
+    EXPECT_EQ(MarkPixels(TBracketMarks::UnmatchedColor), 0);
+    Memo().SetSelStart(9);  // after the unclosed "("
+    EXPECT_EQ(MarkPixels(TBracketMarks::MatchedColor), 0);
+    EXPECT_GT(MarkPixels(TBracketMarks::UnmatchedColor), 10);
 }
 
 TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {
