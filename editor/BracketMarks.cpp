@@ -2,6 +2,14 @@
 
 #include "EditControl.h"
 
+namespace {
+
+// Lines a search reads at most: the colouring reads a longer run of lines
+// from a copy of the whole text, which a keystroke should not cost.
+constexpr std::int32_t SearchLines = 400;
+
+}  // namespace
+
 TBracketMarks::TBracketMarks(const TEditControl& Text, TClassedLineReader ReadLine)
     : Text(Text), ReadLine(std::move(ReadLine)) {}
 
@@ -9,7 +17,8 @@ bool TBracketMarks::Update() {
     const std::int32_t Pos = Text.SelStart();
     const std::int32_t Line = Text.LineFromChar(Pos);
     const TBracketMatch Found =
-        MatchBracket(ReadLine, Text.LineCount(), {Line, Pos - Text.LineIndex(Line)});
+        MatchBracket(ReadLine, Text.LineCount(), {Line, Pos - Text.LineIndex(Line)},
+                     BracketSearchLimit, SearchLines);
     Caret = Pos;
     if (Found == Match) return false;
     Match = Found;

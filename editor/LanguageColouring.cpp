@@ -43,8 +43,12 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
     Index.Reset(Memo.document()->blockCount());
     Marks = std::make_unique<TBracketMarks>(Memo, [this](std::int32_t Line) {
-        const std::u16string& Text = Index.LexLine(Line, MatchClasses);
-        return TClassedLine{Text, MatchClasses};
+        // A caret moving along a long line lexes it once.
+        if (Line != MatchLine && Line < Index.LineCount()) {
+            MatchText = Index.LexLine(Line, MatchClasses);
+            MatchLine = Line;
+        }
+        return Line == MatchLine ? TClassedLine{MatchText, MatchClasses} : TClassedLine{};
     });
     connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateBracketMarks(); });
     connect(&Memo, &QPlainTextEdit::textChanged, this, [this] { UpdateBracketMarks(); });
@@ -93,6 +97,7 @@ void TLanguageColouring::TextChanged(int Position, int, int Added) {
     const QTextDocument& Document = *Memo.document();
     LastBlock = QTextBlock();
     LastLine = -1;
+    MatchLine = -1;
     DropSnapshot();
     const int First = Document.findBlock(Position).blockNumber();
     const int Last =

@@ -70,6 +70,9 @@ class TLanguageColouring : public QObject {
     qsizetype SnapshotAt = -1;
     int Sequential = 0;
     std::vector<TJsClass> Classes;
+    // The line the bracket marks read last, lexed: valid until the next change.
+    std::int32_t MatchLine = -1;
+    std::u16string MatchText;
     std::vector<TJsClass> MatchClasses;
     std::unique_ptr<TBracketMarks> Marks;
 };

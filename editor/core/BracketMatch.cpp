@@ -37,8 +37,9 @@ bool IsCodeBracket(const TClassedLine& Line, std::int32_t Column) {
 // opener, backwards from a closer), keeping the brackets opened on the way.
 class TPartnerSearch {
   public:
-    TPartnerSearch(const TClassedLineReader& ReadLine, std::int32_t LineCount, std::size_t Limit)
-        : ReadLine(ReadLine), LineCount(LineCount), Budget(Limit) {}
+    TPartnerSearch(const TClassedLineReader& ReadLine, std::int32_t LineCount, std::size_t Limit,
+                   std::int32_t MaxLines)
+        : ReadLine(ReadLine), LineCount(LineCount), Budget(Limit), LinesLeft(MaxLines) {}
 
     TBracketMatch Find(TTextPoint From, char16_t Bracket) {
         TBracketMatch Match{TBracketMatch::TKind::Unmatched, From, From};
@@ -50,7 +51,7 @@ class TPartnerSearch {
             while (At.Column < 0 || static_cast<std::size_t>(At.Column) >= Line.Text.size()) {
                 At.Line += Forward ? 1 : -1;
                 if (At.Line < 0 || At.Line >= LineCount) return Match;
-                if (!Spend(2)) return GiveUp(Match);  // the line break
+                if (!Spend(2) || LinesLeft-- <= 0) return GiveUp(Match);  // the line break
                 Line = ReadLine(At.Line);
                 At.Column = Forward ? 0 : static_cast<std::int32_t>(Line.Text.size()) - 1;
             }
@@ -84,18 +85,19 @@ class TPartnerSearch {
     const TClassedLineReader& ReadLine;
     std::int32_t LineCount;
     std::size_t Budget;
+    std::int32_t LinesLeft;
     std::vector<char16_t> Open;
 };
 
 }  // namespace
 
 TBracketMatch MatchBracket(const TClassedLineReader& ReadLine, std::int32_t LineCount,
-                           TTextPoint Caret, std::size_t Limit) {
+                           TTextPoint Caret, std::size_t Limit, std::int32_t MaxLines) {
     if (Caret.Line < 0 || Caret.Line >= LineCount) return {};
     const TClassedLine Line = ReadLine(Caret.Line);
     std::int32_t Column = Caret.Column;
     if (!IsCodeBracket(Line, Column)) --Column;
     if (!IsCodeBracket(Line, Column)) return {};
     const char16_t Bracket = Line.Text[static_cast<std::size_t>(Column)];
-    return TPartnerSearch(ReadLine, LineCount, Limit).Find({Caret.Line, Column}, Bracket);
+    return TPartnerSearch(ReadLine, LineCount, Limit, MaxLines).Find({Caret.Line, Column}, Bracket);
 }

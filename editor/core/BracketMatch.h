@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -44,6 +45,8 @@ inline constexpr std::size_t BracketSearchLimit = 100'000;
 
 // The code bracket beside the caret (the one right after it, else the one
 // right before it) and its partner, reading the lines between the two and no
-// others but the caret's.
+// others but the caret's; it gives up after Limit units or past MaxLines
+// lines from the caret's.
 TBracketMatch MatchBracket(const TClassedLineReader& ReadLine, std::int32_t LineCount,
-                           TTextPoint Caret, std::size_t Limit = BracketSearchLimit);
+                           TTextPoint Caret, std::size_t Limit = BracketSearchLimit,
+                           std::int32_t MaxLines = std::numeric_limits<std::int32_t>::max());

@@ -115,6 +115,11 @@ TEST(BracketMatchLimitTest, GivesUpPastTheLimitOnALongLine) {
     // Across lines too: a line break counts against the limit.
     TLexedScript Lines(u"(\n\n\n\n\n\n)");
     EXPECT_EQ(MatchBracket(Lines.Reader(), Lines.LineCount(), P(0, 0), 5).Kind, TKind::TooFar);
+    // And past the lines allowed.
+    EXPECT_EQ(MatchBracket(Lines.Reader(), Lines.LineCount(), P(0, 0), 1000, 5).Kind,
+              TKind::TooFar);
+    EXPECT_EQ(MatchBracket(Lines.Reader(), Lines.LineCount(), P(0, 0), 1000, 6).Kind,
+              TKind::Matched);
 }
 
 }  // namespace
