@@ -13,23 +13,37 @@ constexpr std::int32_t SearchLines = 400;
 TBracketMarks::TBracketMarks(const TEditControl& Text, TClassedLineReader ReadLine)
     : Text(Text), ReadLine(std::move(ReadLine)) {}
 
-bool TBracketMarks::Update() {
+TBracketMarks::TRedraw TBracketMarks::Update() {
     const std::int32_t Pos = Text.SelStart();
     const std::int32_t Line = Text.LineFromChar(Pos);
-    const TBracketMatch Found =
-        MatchBracket(ReadLine, Text.LineCount(), {Line, Pos - Text.LineIndex(Line)},
-                     BracketSearchLimit, SearchLines);
     Caret = Pos;
-    if (Found == Match) return false;
-    Match = Found;
-    return true;
+    return Replace(MatchBracket(ReadLine, Text.LineCount(), {Line, Pos - Text.LineIndex(Line)},
+                                BracketSearchLimit, SearchLines));
 }
 
-bool TBracketMarks::Clear() {
-    const bool Had = Match.Kind != TBracketMatch::TKind::None;
-    Match = {};
+TBracketMarks::TRedraw TBracketMarks::Clear() {
     Caret = -1;
-    return Had;
+    return Replace({});
+}
+
+bool TBracketMarks::OnLine(const TBracketMatch& Match, std::int32_t Line) {
+    switch (Match.Kind) {
+        case TBracketMatch::TKind::Matched:
+            return Match.Bracket.Line == Line && Match.Partner.Line == Line;
+        case TBracketMatch::TKind::Unmatched:
+            return Match.Bracket.Line == Line;
+        default:
+            return true;  // no marks
+    }
+}
+
+TBracketMarks::TRedraw TBracketMarks::Replace(const TBracketMatch& Found) {
+    if (Found == Match) return TRedraw::None;
+    // A pass over the caret's line is enough when no mark leaves or enters another.
+    const std::int32_t Line = Text.LineFromChar(Text.SelStart());
+    const bool CaretLineOnly = OnLine(Match, Line) && OnLine(Found, Line);
+    Match = Found;
+    return CaretLineOnly ? TRedraw::CaretLine : TRedraw::View;
 }
 
 std::int32_t TBracketMarks::PosOf(TTextPoint Point) const {

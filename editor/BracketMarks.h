@@ -16,10 +16,12 @@ class TBracketMarks {
   public:
     TBracketMarks(const TEditControl& Text, TClassedLineReader ReadLine);
 
-    // Matches again at the caret; true when the marks moved or changed.
-    bool Update();
-    // Drops the marks (while the colouring draws none); true when there were any.
-    bool Clear();
+    // What a change of the marks needs drawn again.
+    enum class TRedraw { None, CaretLine, View };
+    // Matches again at the caret.
+    TRedraw Update();
+    // Drops the marks (while the colouring draws none).
+    TRedraw Clear();
     // Writes the marks within Size characters from From into Keys, as
     // offsets from From, starting at Count.
     void AddKeys(std::int32_t From, std::int32_t Size, std::span<TKeyDescr> Keys, int& Count) const;
@@ -31,6 +33,9 @@ class TBracketMarks {
 
   private:
     std::int32_t PosOf(TTextPoint Point) const;
+    // Whether the marks of Match, if any, lie on Line alone.
+    static bool OnLine(const TBracketMatch& Match, std::int32_t Line);
+    TRedraw Replace(const TBracketMatch& Found);
 
     const TEditControl& Text;
     TClassedLineReader ReadLine;

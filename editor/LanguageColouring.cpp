@@ -67,8 +67,9 @@ void TLanguageColouring::SetMode(TMode Mode) {
 }
 
 void TLanguageColouring::UpdateBracketMarks() {
-    const bool Moved = Current == TMode::Language ? Marks->Update() : Marks->Clear();
-    if (Moved) Memo.DrawColors(false);
+    using TRedraw = TBracketMarks::TRedraw;
+    const TRedraw Redraw = Current == TMode::Language ? Marks->Update() : Marks->Clear();
+    if (Redraw != TRedraw::None) Memo.DrawColors(Redraw == TRedraw::CaretLine);
 }
 
 void TLanguageColouring::UseLanguageRules() {
