@@ -2,8 +2,8 @@
 # Editing aids in the real editor: Enter after an indented line keeps the
 # indentation on screen, one level deeper after a "{", and a "}" typed first on
 # a line goes back out, marked with its partner while the caret is beside it;
-# "Copy as HTML" puts the script block on the X
-# clipboard; "Find next" selects the match.
+# "Copy as HTML" puts the script block on the X clipboard; "Find next" selects
+# the match; Ctrl+/ comments a line out and back in.
 # Usage: aids_test.sh PATH_TO_QUILLET
 set -euo pipefail
 
@@ -81,4 +81,13 @@ type_text 'X'
 copy_as_html "$work/word.txt"
 grep -q $'^X.beta(gamma)\r$' "$work/word.txt" ||
   fail "the double click did not select alpha: $(cat -A "$work/word.txt")"
+# Ctrl+/ comments the caret's line out, and again brings it back.
+xdotool key --clearmodifiers ctrl+slash
+copy_as_html "$work/commented.txt"
+grep -q $'^// X.beta(gamma)\r$' "$work/commented.txt" ||
+  fail "Ctrl+/ did not comment the line out: $(cat -A "$work/commented.txt")"
+xdotool key --clearmodifiers ctrl+slash
+copy_as_html "$work/uncommented.txt"
+grep -q $'^X.beta(gamma)\r$' "$work/uncommented.txt" ||
+  fail "Ctrl+/ did not bring the line back: $(cat -A "$work/uncommented.txt")"
 echo "aids test passed: the lines start at x $left1, $left2 and $left3"
