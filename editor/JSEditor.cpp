@@ -338,6 +338,7 @@ void TJSEditor::CreateCommands() {
 
 void TJSEditor::CreateColouring(QAction* Export) {
     Colouring = std::make_unique<TLanguageColouring>(*ColorMemo);
+    Aids->SetLexer(Colouring.get());
     TextAreaMenu = std::make_unique<TTextAreaMenu>(*ColorMemo);
     ClassicColouring = Named(new QAction("Classic colour rules", this), "ClassicColouring");
     ClassicColouring->setCheckable(true);

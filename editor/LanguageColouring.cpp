@@ -45,6 +45,16 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
     Index.Reset(Memo.document()->blockCount());
     FOutline.Reset(Memo.document()->blockCount());
+    Marks = std::make_unique<TBracketMarks>(Memo, [this](std::int32_t Line) {
+        // A caret moving along a long line lexes it once.
+        if (Line != MatchLine && Line < Index.LineCount()) {
+            MatchText = Index.LexLine(Line, MatchClasses);
+            MatchLine = Line;
+        }
+        return Line == MatchLine ? TClassedLine{MatchText, MatchClasses} : TClassedLine{};
+    });
+    connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateBracketMarks(); });
+    connect(&Memo, &QPlainTextEdit::textChanged, this, [this] { UpdateBracketMarks(); });
     UseLanguageRules();
 }
 
@@ -59,6 +69,12 @@ void TLanguageColouring::SetMode(TMode Mode) {
         UseClassicRules();
 }
 
+void TLanguageColouring::UpdateBracketMarks() {
+    using TRedraw = TBracketMarks::TRedraw;
+    const TRedraw Redraw = Current == TMode::Language ? Marks->Update() : Marks->Clear();
+    if (Redraw != TRedraw::None) Memo.DrawColors(Redraw == TRedraw::CaretLine);
+}
+
 void TLanguageColouring::UseLanguageRules() {
     TDrawRules Rules;
     TColorRule& Rule = Rules.Add();
@@ -68,6 +84,7 @@ void TLanguageColouring::UseLanguageRules() {
                           int& Count) { DrawKeys(Scanned, Keys, Count); });
     Memo.SetColorRules(&Rules);
     if (!Index.Complete()) IdleLexer->start();
+    UpdateBracketMarks();
 }
 
 void TLanguageColouring::UseClassicRules() {
@@ -77,12 +94,14 @@ void TLanguageColouring::UseClassicRules() {
     TDrawRules Rules;
     LoadJSEditorRules(Rules);
     Memo.SetColorRules(&Rules);
+    UpdateBracketMarks();
 }
 
 void TLanguageColouring::TextChanged(int Position, int, int Added) {
     const QTextDocument& Document = *Memo.document();
     LastBlock = QTextBlock();
     LastLine = -1;
+    MatchLine = -1;
     DropSnapshot();
     const int First = Document.findBlock(Position).blockNumber();
     const int Last =
@@ -144,9 +163,11 @@ std::int32_t TLanguageColouring::ScanStartLine(std::string_view Scanned) const {
 void TLanguageColouring::DrawKeys(std::string_view Scanned, std::span<TKeyDescr> Keys, int& Count) {
     Count = 0;
     const auto Size = static_cast<std::int32_t>(Scanned.size());
+    const std::int32_t StartLine = ScanStartLine(Scanned);
+    // The marks first, so that a view full of runs leaves room for them.
+    Marks->AddKeys(Memo.LineIndex(StartLine), Size, Keys, Count);
     std::int32_t Offset = 0;
-    for (std::int32_t Line = ScanStartLine(Scanned); Offset < Size && Line < Index.LineCount();
-         ++Line) {
+    for (std::int32_t Line = StartLine; Offset < Size && Line < Index.LineCount(); ++Line) {
         const std::u16string& Text = Index.LexLine(Line, Classes);
         const auto Length = static_cast<std::int32_t>(Text.size());
         for (std::int32_t i = 0; i < Length && Offset + i < Size;) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BracketMarks.h"
 #include "JsClass.h"
 #include "JsLineIndex.h"
 #include "JsOutline.h"
@@ -36,6 +37,10 @@ class TLanguageColouring : public QObject {
     TJsOutline& Outline() { return FOutline; }
     // The classes of line Line's units, as the language colouring shows them.
     std::vector<TJsClass> LineClasses(std::int32_t Line);
+    // The marks on the bracket beside the caret and its partner.
+    TBracketMarks& Brackets() { return *Marks; }
+    // The lexer's state at the start of line Line.
+    TJsLineState LineStartState(std::int32_t Line) { return Index.StateAt(Line); }
     void SetMode(TMode Mode);
 
     // The records a pass may take at most: a view of long lines holds many runs.
@@ -50,6 +55,8 @@ class TLanguageColouring : public QObject {
     // The keys of the scanned text, which starts at the start of a line.
     void DrawKeys(std::string_view Scanned, std::span<TKeyDescr> Keys, int& Count);
     std::int32_t ScanStartLine(std::string_view Scanned) const;
+    // Matches the brackets at the caret again and redraws when the marks moved.
+    void UpdateBracketMarks();
 
     TColorMemo& Memo;
     TMode Current = TMode::Language;
@@ -67,4 +74,9 @@ class TLanguageColouring : public QObject {
     qsizetype SnapshotAt = -1;
     int Sequential = 0;
     std::vector<TJsClass> Classes;
+    // The line the bracket marks read last, lexed: valid until the next change.
+    std::int32_t MatchLine = -1;
+    std::u16string MatchText;
+    std::vector<TJsClass> MatchClasses;
+    std::unique_ptr<TBracketMarks> Marks;
 };

@@ -330,6 +330,13 @@ void TLinePainter::DrawOneLineRun(const TKeyDescr& Run, const TLineView& View) {
         FCanvas->SetBrushColor(FContext->Color);
         return;
     }
+    if (Run.ZOrder == MarkedKeyZ) {
+        FCanvas->SetBrushColor(Run.Color);
+        FCanvas->SetFontColor(FContext->FontColor);
+        DrawPiece(Run.StartPos, Run.EndPos, View);
+        FCanvas->SetBrushColor(FContext->Color);
+        return;
+    }
     if (Run.ZOrder == HotSpotTextZ && FHotSpot.Underlined) {
         const bool Underlined = FCanvas->FontUnderline();
         FCanvas->SetFontUnderline(true);

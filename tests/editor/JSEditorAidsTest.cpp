@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "BracketMarks.h"
 #include "EditorWindow.h"
 #include "FindBar.h"
 #include "WordBreak.h"
@@ -72,6 +74,124 @@ INSTANTIATE_TEST_SUITE_P(
         TIndentCase{"FromTheSecondLine", u"a\r\n    b", 8, 0, Qt::Key_Return, u"a\r\n    b\r\n    ",
                     14}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Keys typed at a caret in a text: what the text becomes and where the caret goes.
+struct TTypingCase {
+    const char* Name;
+    std::u16string Text;
+    int Caret;
+    const char* Typed;  // "\n" is Enter
+    std::u16string After;
+    int CaretAfter;
+    friend void PrintTo(const TTypingCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class SmartIndentTest : public EditingAidsTest, public testing::WithParamInterface<TTypingCase> {};
+
+TEST_P(SmartIndentTest, FollowsTheCodesBrackets) {
+    const TTypingCase& Case = GetParam();
+    Memo().LoadText(Case.Text);
+    Memo().SetSelStart(Case.Caret);
+    Memo().setFocus();
+    for (const char* Key = Case.Typed; *Key; ++Key) {
+        if (*Key == '\n')
+            QTest::keyClick(&Memo(), Qt::Key_Return);
+        else
+            QTest::keyClicks(&Memo(), QString(QChar(*Key)));
+    }
+    EXPECT_EQ(Memo().GetTextStr(), Case.After);
+    EXPECT_EQ(Memo().SelStart(), Case.CaretAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SmartIndentTest,
+    testing::Values(
+        TTypingCase{"EnterAfterABraceIndentsFourSpaces", u"function f() {", 14, "\n",
+                    u"function f() {\r\n    ", 20},
+        TTypingCase{"AndTheBraceTakesTheLevelOff", u"function f() {", 14, "\nx;\n}",
+                    u"function f() {\r\n    x;\r\n}", 25},
+        TTypingCase{"ATabbedDocumentIndentsWithTabs", u"if (a) {\r\n\tif (b) {", 19, "\n",
+                    u"if (a) {\r\n\tif (b) {\r\n\t\t", 23},
+        TTypingCase{"TwoSpaceDocument", u"if (a) {\r\n  f(", 14, "\n)", u"if (a) {\r\n  f(\r\n  )",
+                    19},
+        TTypingCase{"BetweenBracesTheCloserGoesBelow", u"  x = {}", 7, "\n",
+                    u"  x = {\r\n    \r\n  }", 13},
+        TTypingCase{"ABraceInAStringAddsNothing", u"  s = '{';", 10, "\n", u"  s = '{';\r\n  ", 14},
+        TTypingCase{"ACloserAfterTextIsNotMoved", u"    x", 5, "}", u"    x}", 6},
+        TTypingCase{"ACloserInABlockCommentIsNotMoved", u"/*\r\n    ", 8, "}", u"/*\r\n    }", 9},
+        TTypingCase{"ACloserInATemplateIsNotMoved", u"t = `\r\n    ", 11, "]", u"t = `\r\n    ]",
+                    12}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EditingAidsTest, CtrlSlashTogglesCommentsOnTheSelectedLinesAsOneUndoStep) {
+    const std::u16string Text = u"if (a) {\r\n  b();\r\n}\r\nc();";
+    Memo().LoadText(Text);
+    Memo().setFocus();
+    // From inside the first line to the start of the last: the last line is not taken.
+    Memo().SetSelStart(3);
+    Memo().SetSelLength(18);
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), u"// if (a) {\r\n//   b();\r\n// }\r\nc();");
+    EXPECT_EQ(Memo().SelStart(), 6);
+    EXPECT_EQ(Memo().SelLength(), 24);
+    Memo().undo();
+    EXPECT_EQ(Memo().GetTextStr(), Text);
+    Memo().redo();
+    Memo().SetSelStart(6);
+    Memo().SetSelLength(24);
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), Text);
+}
+
+TEST_F(EditingAidsTest, CtrlSlashTogglesTheCaretsLineAndTheCaretStaysOnItsText) {
+    Memo().LoadText(u"a;\r\n  b();\r\nc;");
+    Memo().setFocus();
+    Memo().SetSelStart(8);  // between "b" and "("
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  // b();\r\nc;");
+    EXPECT_EQ(Memo().SelStart(), 11);
+    EXPECT_EQ(Memo().SelLength(), 0);
+    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  b();\r\nc;");
+    EXPECT_EQ(Memo().SelStart(), 8);
+}
+
+TEST_F(EditingAidsTest, CtrlMJumpsToTheBracketsPartnerAndBack) {
+    Memo().LoadText(u"function f() {\r\n  s = '}';\r\n}\r\nx;");
+    Memo().setFocus();
+    Memo().SetSelStart(13);  // before the "{"
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 28) << "before the \"}\", past the one in the string";
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 13);
+    Memo().SetSelStart(29);  // after the "}"
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 14) << "after the \"{\"";
+    Memo().SetSelStart(32);  // no bracket beside it
+    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Memo().SelStart(), 32);
+    EXPECT_EQ(Memo().GetTextStr(), u"function f() {\r\n  s = '}';\r\n}\r\nx;");
+}
+
+TEST_F(EditingAidsTest, TheBracketAndItsPartnerAreDrawnOnAMarkedBackground) {
+    // The mark's colour, as TColor holds it: blue in the high byte.
+    const auto MarkPixels = [this](TColor Color) {
+        const QImage Image = Memo().viewport()->grab().toImage();
+        const QColor Mark(int(Color & 0xFF), int((Color >> 8) & 0xFF), int(Color >> 16));
+        int Count = 0;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X) Count += Image.pixelColor(X, Y) == Mark;
+        return Count;
+    };
+    Memo().LoadText(u"f(a);\r\ng(b;");
+    Memo().setFocus();
+    Memo().SetSelStart(4);  // after ")"
+    EXPECT_GT(MarkPixels(TBracketMarks::MatchedColor), 20);
+    EXPECT_EQ(MarkPixels(TBracketMarks::UnmatchedColor), 0);
+    Memo().SetSelStart(9);  // after the unclosed "("
+    EXPECT_EQ(MarkPixels(TBracketMarks::MatchedColor), 0);
+    EXPECT_GT(MarkPixels(TBracketMarks::UnmatchedColor), 10);
+}
 
 TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {
     Memo().LoadText(u"\tx");

@@ -60,4 +60,51 @@ TEST(LanguageColouringTest, LinesAreClassedAsTheWholeTextWhetherReadOneByOneOrIn
     EXPECT_EQ(Colouring.LineClasses(1700), Expected(Edited, 1700));
 }
 
+// The marks the colouring would draw over the whole text.
+std::vector<TKeyDescr> Marks(TLanguageColouring& Colouring, const TColorMemo& Memo) {
+    std::vector<TKeyDescr> Keys(8);
+    int Count = 0;
+    Colouring.Brackets().AddKeys(0, Memo.GetTextLen(), Keys, Count);
+    Keys.resize(static_cast<std::size_t>(Count));
+    return Keys;
+}
+
+std::vector<std::pair<std::int32_t, TColor>> Where(const std::vector<TKeyDescr>& Keys) {
+    std::vector<std::pair<std::int32_t, TColor>> Out;
+    for (const TKeyDescr& Key : Keys) {
+        EXPECT_EQ(Key.StartPos, Key.EndPos);
+        EXPECT_EQ(Key.ZOrder, MarkedKeyZ);
+        Out.emplace_back(Key.StartPos, Key.Color);
+    }
+    return Out;
+}
+
+TEST(LanguageColouringTest, MarksTheBracketBesideTheCaretAndItsPartnerAsTheCaretMoves) {
+    TColorMemo Memo;
+    TLanguageColouring Colouring(Memo);
+    Memo.LoadText(u"if (a) {\r\n  f('(');\r\n}\r\n(");
+    using P = std::vector<std::pair<std::int32_t, TColor>>;
+    constexpr TColor Matched = TBracketMarks::MatchedColor;
+    constexpr TColor Unmatched = TBracketMarks::UnmatchedColor;
+    Memo.SetSelStart(7);
+    EXPECT_EQ(Where(Marks(Colouring, Memo)), (P{{7, Matched}, {21, Matched}}));
+    Memo.SetSelStart(13);  // after "f(": the "(" in the string is skipped
+    EXPECT_EQ(Where(Marks(Colouring, Memo)), (P{{13, Matched}, {17, Matched}}));
+    Memo.SetSelStart(15);  // inside the string
+    EXPECT_TRUE(Marks(Colouring, Memo).empty());
+    Memo.SetSelStart(24);
+    EXPECT_EQ(Where(Marks(Colouring, Memo)), (P{{24, Unmatched}}));
+    // An edit moves the marks with it.
+    Memo.SetSelStart(0);
+    Memo.SetSelText(u"{");
+    EXPECT_EQ(Where(Marks(Colouring, Memo)), (P{{0, Unmatched}}));
+    Memo.SetSelStart(8);
+    EXPECT_EQ(Where(Marks(Colouring, Memo)), (P{{8, Matched}, {22, Matched}}));
+    // The classic rules draw no marks.
+    Colouring.SetMode(TLanguageColouring::TMode::Classic);
+    EXPECT_TRUE(Marks(Colouring, Memo).empty());
+    Colouring.SetMode(TLanguageColouring::TMode::Language);
+    EXPECT_EQ(Marks(Colouring, Memo).size(), 2u);
+}
+
 }  // namespace

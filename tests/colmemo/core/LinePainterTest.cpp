@@ -181,6 +181,15 @@ TEST_F(LinePainterTest, HotSpotsShowMarkersAsBlocksAndUnderlinedText) {
               (Output{W, 0, "a", clBlue, Paper, false}));
 }
 
+TEST_F(LinePainterTest, AMarkedKeyIsDrawnInTheFontColourOnItsOwnBackground) {
+    Keywords({"(", ")"}, clPurple, 0, true);
+    TColorRule& Marks = Keywords({"("}, clYellow, MarkedKeyZ, true);
+    Marks.SetKeyCase(true);
+    EXPECT_THAT(Paint(u"f(a)"),
+                ElementsAre(Output{W, 0, "(", Ink, clYellow, false}, Text(3, 0, ")", clPurple)));
+    EXPECT_EQ(Canvas.BrushColor(), Paper);
+}
+
 TEST_F(LinePainterTest, AnUnpairedBeginMarkerLeavesTheHotSpotsBeforeIt) {
     Painter.HotSpot().Active = true;
     const auto Drawn = Paint(
