@@ -116,6 +116,11 @@ void TFindBar::ShowFind() {
 }
 
 void TFindBar::ShowReplace() {
+    // Nothing to find yet: what to find comes first.
+    if (FindBox.currentText().isEmpty()) {
+        ShowFind();
+        return;
+    }
     FindBar->show();
     ReplaceBox->setFocus(Qt::ShortcutFocusReason);
     ReplaceBox->selectAll();

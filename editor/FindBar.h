@@ -42,7 +42,8 @@ class TFindBar {
     bool ShowsMiss() const { return Missed; }
 
     // The bar shown; the find box (ShowFind) or the replace field
-    // (ShowReplace) focused with its text selected.
+    // (ShowReplace, once there is something to find) focused with its text
+    // selected.
     void ShowFind();
     void ShowReplace();
     void FindNext();

@@ -50,6 +50,7 @@ class FindBarTest : public EditorWindowTest {
 
 TEST_F(FindBarTest, CtrlFShowsTheBarAtTheFindBoxCtrlHAtTheReplaceFieldAndEscapePutsItAway) {
     EXPECT_FALSE(Child<QToolBar>("FindBar")->isVisible()) << "out of the way at the start";
+    FindBox().setEditText("x");
     Memo().setFocus();
     Press(QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_TRUE(Child<QToolBar>("FindBar")->isVisible());
@@ -132,6 +133,14 @@ TEST_F(FindBarTest, FindPreviousWalksBackAndWrapsToTheBottom) {
     }
     EXPECT_EQ(Starts, (std::vector<int>{6, 3, 0, 6}));
     EXPECT_EQ(Note(), "Wrapped to the bottom");
+}
+
+TEST_F(FindBarTest, ReplaceAsksWhatToFindFirst) {
+    Editor->FindBar().ShowReplace();
+    EXPECT_TRUE(FindBox().hasFocus()) << "nothing to find yet";
+    FindBox().setEditText("ab");
+    Editor->FindBar().ShowReplace();
+    EXPECT_TRUE(ReplaceBox().hasFocus());
 }
 
 TEST_F(FindBarTest, ReplaceChangesOnlyASelectedMatchThenSelectsTheNext) {
