@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include <cstring>
+
 #include "CodePoint.h"
 
 namespace {
@@ -43,6 +45,16 @@ class TUtf16Units {
 class TBreakNormaliser {
   public:
     explicit TBreakNormaliser(std::u16string& Text) : Text(Text) {}
+
+    // A character that is neither a line break nor above U+FFFF, straight in
+    // when no CR waits for its LF: most of a script goes this way.
+    void PutPlain(char16_t C) {
+        if (PendingCr) {
+            Put(C);
+            return;
+        }
+        Text.push_back(C);
+    }
 
     void Put(char32_t C) {
         if (PendingCr) {
@@ -124,6 +136,13 @@ void PutUtf16(std::string& Bytes, char16_t Unit, bool BigEndian) {
     Bytes += BigEndian ? Low : High;
 }
 
+// Whether the eight bytes from I are all ASCII.
+bool AsciiWord(std::string_view Bytes, std::size_t I) {
+    std::uint64_t Word;
+    std::memcpy(&Word, Bytes.data() + I, sizeof Word);
+    return (Word & 0x8080808080808080u) == 0;
+}
+
 TTextEncoding EncodingOf(std::string_view Bytes) {
     if (HasUtf16Bom(Bytes) && FindUtf16Fault(Bytes) == TUtf16Fault::None)
         return Bytes.starts_with(Utf16BeBom) ? TTextEncoding::Utf16Be : TTextEncoding::Utf16Le;
@@ -141,6 +160,11 @@ bool FitsLatin1(std::u16string_view Text) {
 
 bool IsValidUtf8(std::string_view Bytes) {
     for (std::size_t I = 0; I < Bytes.size();) {
+        // ASCII, nearly all of a script, is valid a word at a time.
+        if (I + 8 <= Bytes.size() && AsciiWord(Bytes, I)) {
+            I += 8;
+            continue;
+        }
         const TCodePoint Next = NextUtf8(Bytes, I);
         if (Next.Length == 0) return false;
         I += Next.Length;
@@ -167,7 +191,9 @@ TUtf16Fault FindUtf16Fault(std::string_view MarkedBytes) {
 TDecodedText DecodeText(std::string_view Bytes) {
     TDecodedText Result;
     Result.Format.Encoding = EncodingOf(Bytes);
-    Result.Text.reserve(Bytes.size());
+    // Exactly: a text of LF breaks grows past its byte count, and growing
+    // would copy it and, for a moment, hold it twice.
+    Result.Text.reserve(DecodedLength(Bytes, Result.Format.Encoding));
     TBreakNormaliser Out(Result.Text);
     switch (Result.Format.Encoding) {
         case TTextEncoding::Utf16Le:
@@ -182,6 +208,12 @@ TDecodedText DecodeText(std::string_view Bytes) {
             [[fallthrough]];
         case TTextEncoding::Utf8:
             for (std::size_t I = 0; I < Bytes.size();) {
+                const unsigned char B = Byte(Bytes, I);
+                if (B < 0x80 && B != '\r' && B != '\n') {
+                    Out.PutPlain(B);
+                    ++I;
+                    continue;
+                }
                 const TCodePoint Next = NextUtf8(Bytes, I);
                 Out.Put(Next.Value);
                 I += Next.Length;
@@ -197,7 +229,10 @@ TDecodedText DecodeText(std::string_view Bytes) {
 }
 
 std::uint64_t DecodedLength(std::string_view Bytes) {
-    const TTextEncoding Encoding = EncodingOf(Bytes);
+    return DecodedLength(Bytes, EncodingOf(Bytes));
+}
+
+std::uint64_t DecodedLength(std::string_view Bytes, TTextEncoding Encoding) {
     if (IsUtf16(Encoding)) return DecodedUtf16Length(TUtf16Units(Bytes));
     const bool Utf8 = Encoding != TTextEncoding::Latin1;
     if (Encoding == TTextEncoding::Utf8Bom) Bytes.remove_prefix(Bom.size());

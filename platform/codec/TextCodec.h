@@ -43,6 +43,8 @@ TDecodedText DecodeText(std::string_view Bytes);
 
 // The number of positions DecodeText(Bytes).Text would have, without building it.
 std::uint64_t DecodedLength(std::string_view Bytes);
+// The same for bytes whose encoding is known to be the one given.
+std::uint64_t DecodedLength(std::string_view Bytes, TTextEncoding Encoding);
 
 // Every line break (CR LF, or a stray lone CR or LF) is written in the
 // format's convention. A lone surrogate, which UTF-8 cannot hold and a valid

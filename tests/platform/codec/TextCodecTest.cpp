@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundTripCase{"AboveUnicodeIsLatin1", "\xF4\x90\x80\x80", Latin1, Lf,
                        u"\u00f4\u0090\u0080\u0080"},
         TRoundTripCase{"TruncatedIsLatin1", "x\xE2\x82", Latin1, Lf, u"x\u00e2\u0082"},
+        // Past a run of ASCII longer than a machine word, across its edge.
+        TRoundTripCase{"Utf8AfterLongAscii", "abcdefg\xE2\x82\xAC\rhijklmnop\xC3\xA9", Utf8, Cr,
+                       u"abcdefg\u20ac\r\nhijklmnop\u00e9"},
+        TRoundTripCase{"FaultAfterLongAsciiIsLatin1", "abcdefghijklmnop\xE9", Latin1, Lf,
+                       u"abcdefghijklmnop\u00e9"},
         TRoundTripCase{"Utf16Le", Utf16(u"a\r\n\u20ac\U0001F600\r\n"), Utf16Le, CrLf,
                        u"a\r\n\u20ac\U0001F600\r\n"},
         TRoundTripCase{"Utf16Be", Utf16(u"a\nb\u00e9\n", true), Utf16Be, Lf, u"a\r\nb\u00e9\r\n"},
