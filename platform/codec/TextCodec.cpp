@@ -136,11 +136,22 @@ void PutUtf16(std::string& Bytes, char16_t Unit, bool BigEndian) {
     Bytes += BigEndian ? Low : High;
 }
 
-// Whether the eight bytes from I are all ASCII.
-bool AsciiWord(std::string_view Bytes, std::size_t I) {
+std::uint64_t WordAt(std::string_view Bytes, std::size_t I) {
     std::uint64_t Word;
     std::memcpy(&Word, Bytes.data() + I, sizeof Word);
-    return (Word & 0x8080808080808080u) == 0;
+    return Word;
+}
+
+bool IsAsciiWord(std::uint64_t Word) { return (Word & 0x8080808080808080u) == 0; }
+
+// How many bytes of an all-ASCII word are C (itself ASCII): no byte sum
+// below carries into the next, so each byte's top bit tells whether it
+// differs, and the multiplication adds the equal bytes' flags up in the top byte.
+int CountInAsciiWord(std::uint64_t Word, unsigned char C) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    const std::uint64_t Differ = Word ^ (Ones * C);
+    const std::uint64_t Equal = ~(Differ + 0x7F * Ones) & 0x80 * Ones;
+    return static_cast<int>(((Equal >> 7) * Ones) >> 56);
 }
 
 TTextEncoding EncodingOf(std::string_view Bytes) {
@@ -161,7 +172,7 @@ bool FitsLatin1(std::u16string_view Text) {
 bool IsValidUtf8(std::string_view Bytes) {
     for (std::size_t I = 0; I < Bytes.size();) {
         // ASCII, nearly all of a script, is valid a word at a time.
-        if (I + 8 <= Bytes.size() && AsciiWord(Bytes, I)) {
+        if (I + 8 <= Bytes.size() && IsAsciiWord(WordAt(Bytes, I))) {
             I += 8;
             continue;
         }
@@ -238,7 +249,21 @@ std::uint64_t DecodedLength(std::string_view Bytes, TTextEncoding Encoding) {
     if (Encoding == TTextEncoding::Utf8Bom) Bytes.remove_prefix(Bom.size());
     std::uint64_t Length = 0;
     for (std::size_t I = 0; I < Bytes.size();) {
+        if (I + 8 <= Bytes.size()) {
+            // Eight ASCII characters without a CR: one position each, two per LF.
+            const std::uint64_t Word = WordAt(Bytes, I);
+            if (IsAsciiWord(Word) && CountInAsciiWord(Word, '\r') == 0) {
+                Length += 8 + CountInAsciiWord(Word, '\n');
+                I += 8;
+                continue;
+            }
+        }
         const unsigned char B = Byte(Bytes, I);
+        if (B < 0x80 && B != '\r') {
+            Length += B == '\n' ? 2 : 1;
+            ++I;
+            continue;
+        }
         const std::size_t Step = Utf8 ? NextUtf8(Bytes, I).Length : 1;
         const bool CrLf = B == '\r' && I + 1 < Bytes.size() && Bytes[I + 1] == '\n';
         if (CrLf) {

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Past a run of ASCII longer than a machine word, across its edge.
         TRoundTripCase{"Utf8AfterLongAscii", "abcdefg\xE2\x82\xAC\rhijklmnop\xC3\xA9", Utf8, Cr,
                        u"abcdefg\u20ac\r\nhijklmnop\u00e9"},
+        TRoundTripCase{"LongAsciiLines", "abcdefghij\nklmnopq\n\nrstuvwxyz0123\n", Utf8, Lf,
+                       u"abcdefghij\r\nklmnopq\r\n\r\nrstuvwxyz0123\r\n"},
+        TRoundTripCase{"CrLfAcrossWordEdge", "abcdefg\r\nhijklmnopqrstu\r\n", Utf8, CrLf,
+                       u"abcdefg\r\nhijklmnopqrstu\r\n"},
         TRoundTripCase{"FaultAfterLongAsciiIsLatin1", "abcdefghijklmnop\xE9", Latin1, Lf,
                        u"abcdefghijklmnop\u00e9"},
         TRoundTripCase{"Utf16Le", Utf16(u"a\r\n\u20ac\U0001F600\r\n"), Utf16Le, CrLf,
