@@ -56,6 +56,15 @@ class TBreakNormaliser {
         Text.push_back(C);
     }
 
+    // Whether ASCII without line breaks can go in as it is.
+    bool Plain() const { return !PendingCr; }
+    // Eight characters of that kind, while Plain.
+    void PutPlainWord(std::string_view Eight) {
+        char16_t Units[8];
+        for (int I = 0; I < 8; ++I) Units[I] = static_cast<unsigned char>(Eight[I]);
+        Text.append(Units, 8);
+    }
+
     void Put(char32_t C) {
         if (PendingCr) {
             PendingCr = false;
@@ -219,6 +228,15 @@ TDecodedText DecodeText(std::string_view Bytes) {
             [[fallthrough]];
         case TTextEncoding::Utf8:
             for (std::size_t I = 0; I < Bytes.size();) {
+                if (I + 8 <= Bytes.size() && Out.Plain()) {
+                    const std::uint64_t Word = WordAt(Bytes, I);
+                    if (IsAsciiWord(Word) && CountInAsciiWord(Word, '\r') == 0 &&
+                        CountInAsciiWord(Word, '\n') == 0) {
+                        Out.PutPlainWord(Bytes.substr(I, 8));
+                        I += 8;
+                        continue;
+                    }
+                }
                 const unsigned char B = Byte(Bytes, I);
                 if (B < 0x80 && B != '\r' && B != '\n') {
                     Out.PutPlain(B);
