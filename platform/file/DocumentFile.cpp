@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -90,11 +91,14 @@ void RefuseBrokenUtf16(const std::string& Path, std::string_view Bytes) {
 // the file would be saved with a line break in their place, though nobody
 // edited there. U+0000 (from UTF-16) would cut the text short.
 void RefuseCharactersTheEditorCannotKeep(const std::string& Path, std::u16string_view Text) {
-    constexpr std::u16string_view Refused(u"\0\u2029\uFDD0\uFDD1", 4);
-    const std::size_t At = Text.find_first_of(Refused);
-    if (At == std::u16string_view::npos) return;
+    // One comparison for nearly every character: all but the zero lie above U+2028.
+    const auto Refused = [](char16_t C) {
+        return C == 0 || (C >= u'\u2029' && (C == u'\u2029' || C == u'\uFDD0' || C == u'\uFDD1'));
+    };
+    const auto At = std::find_if(Text.begin(), Text.end(), Refused);
+    if (At == Text.end()) return;
     char Name[8];
-    std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Text[At]));
+    std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(*At));
     throw EFileError::CannotOpen(
         Path, "it holds the character " + std::string(Name) + ", which the editor cannot keep");
 }
