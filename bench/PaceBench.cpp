@@ -31,8 +31,10 @@ using TNanoseconds = std::chrono::nanoseconds;
 constexpr TDocumentSize Size{"9MB", 9 * MB};
 constexpr int KeysPerFigure = 80;
 // Keys typed before the figure: the first key after opening also has the
-// journal copy the file as its base, once.
+// journal copy the file as its base, once, when the journal's pause has
+// passed; quiet before that is no sign that it is done.
 constexpr int WarmUpKeys = 3;
+constexpr std::chrono::milliseconds JournalPause = 1000ms;
 
 TNanoseconds ProcessCpu() {
     timespec Now{};
@@ -118,6 +120,7 @@ void TypeAtPace(benchmark::State& State, QPlainTextEdit& Edit, TPlace Place,
         QTest::keyClick(&Edit, 'x');
         RunLoopFor(Interval);
     }
+    RunLoopFor(JournalPause + 500ms);
     RunUntilQuiet();
     for (auto _ : State) {
         const TNanoseconds Before = ProcessCpu();

@@ -7,7 +7,8 @@
 # its end, its start and its middle, one key every 150 ms and every 30 ms.
 # A few warm-up keys go first, then the program is left to go idle: the
 # first key after opening also has the recovery journal copy the file as its
-# base on a thread of its own, once, so that the figure is the steady cost.
+# base on a thread of its own, once, when the journal's pause (1 s) has
+# passed, so the wait starts after that pause; the figure is the steady cost.
 #   bench/typing_pace.sh [KEYS]     (default 100 keys per figure)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,6 +53,7 @@ for program in bare language classic; do
       fi
       wait_idle 120
       xdotool key --clearmodifiers --delay "$interval" $(printf 'x %.0s' $(seq "$warm_up"))
+      sleep 1.5
       wait_idle 120
       before=$(cpu_ns)
       xdotool key --clearmodifiers --delay "$interval" $(printf 'x %.0s' $(seq "$keys"))
