@@ -128,8 +128,7 @@ bool TBenchEditor::WaitForPaint() {
     return FPaints.Count != Before;
 }
 
-int TBenchEditor::PositionAt(TPlace Place) const {
-    const QTextDocument& Document = *FEditor->document();
+int TypingPosition(const QTextDocument& Document, TPlace Place) {
     if (Document.blockCount() == 1) {
         const int Length = Document.firstBlock().length() - 1;
         const int Column = Place == TPlace::Top      ? 1
@@ -143,6 +142,10 @@ int TBenchEditor::PositionAt(TPlace Place) const {
             ? LineToTypeIn(Document.lastBlock(), false)
             : LineToTypeIn(Document.findBlockByNumber(Place == TPlace::Top ? 0 : Count / 2), true);
     return Block.position() + 1;
+}
+
+int TBenchEditor::PositionAt(TPlace Place) const {
+    return TypingPosition(*FEditor->document(), Place);
 }
 
 void TBenchEditor::Activate() {

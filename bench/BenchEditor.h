@@ -17,6 +17,8 @@ enum class TEditorKind { Ours, Language, Bare };
 enum class TPlace { Top, Middle, End };
 
 const char* KindName(TEditorKind Kind);
+// A Qt position inside a line at the place, where typing changes that line only.
+int TypingPosition(const QTextDocument& Document, TPlace Place);
 const char* PlaceName(TPlace Place);
 
 // One control under measurement, alone in a window of its own: our

@@ -55,6 +55,11 @@ build/bench/bench/bench_export --benchmark_repetitions=3 --benchmark_report_aggr
 echo "== bracketmatch"
 build/bench/bench/bench_bracketmatch --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+# Typing at a human pace, the whole window against the bare control, in
+# processor time per key: once, each figure is 80 keys typed in real time.
+echo "== pace"
+build/bench/bench/bench_pace "$@"
+
 page=()
 [ $# -eq 0 ] && page=(docs/performance.md)
 python3 bench/report.py "$results" "${page[@]}"

@@ -5,10 +5,15 @@
 # (bench_bare_window) beside Quillet with the language colouring and with the
 # classic rules, in one run, on the 9 MB benchmark script, with the caret at
 # its end, its start and its middle, one key every 150 ms and every 30 ms.
-#   bench/typing_pace.sh [KEYS]     (default 60 keys per figure)
+# A few warm-up keys go first, then the program is left to go idle: the
+# first key after opening also has the recovery journal copy the file as its
+# base on a thread of its own, once, when the journal's pause (1 s) has
+# passed, so the wait starts after that pause; the figure is the steady cost.
+#   bench/typing_pace.sh [KEYS]     (default 100 keys per figure)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-keys=${1:-60}
+keys=${1:-100}
+warm_up=3
 scripts/install-deps.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target quillet bench_bare_window bench_corpusfiles >/dev/null
@@ -46,6 +51,9 @@ for program in bare language classic; do
       else
         start_quillet "$root/build/bench/app/quillet" "+$line" "$script"
       fi
+      wait_idle 120
+      xdotool key --clearmodifiers --delay "$interval" $(printf 'x %.0s' $(seq "$warm_up"))
+      sleep 1.5
       wait_idle 120
       before=$(cpu_ns)
       xdotool key --clearmodifiers --delay "$interval" $(printf 'x %.0s' $(seq "$keys"))
