@@ -23,8 +23,8 @@ class TJournalWriter;
 // discarded, replaced or undone). What the window's thread does for it is
 // small: each change of the text is noted as it comes (where, how much, what
 // was inserted), and the journal's writer, on a thread of its own, keeps
-// those edits over a base (the text as last read or saved, read again from
-// the file, or a snapshot of the text where the file will not do).
+// those edits over a base (the text as last read or saved: a copy of
+// that file, or a snapshot of the text where the file will not do).
 class TRecoveryJournal : public QObject {
   public:
     struct TTimes {

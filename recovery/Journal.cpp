@@ -183,12 +183,16 @@ TEncodedBase EncodeFileBase(std::string_view FileBytes) {
     return Base;
 }
 
+std::u16string FileBaseText(std::string_view FileBytes) {
+    return WithLf(DecodeText(FileBytes).Text);
+}
+
 std::u16string DecodeBase(std::string_view Bytes, std::string* Check) {
     const std::string_view Body = CheckedBody(Bytes, BaseMagic, Check);
     TFieldReader Fields(Body);
     std::u16string Text;
     if (Body.starts_with("file ")) {
-        Text = WithLf(DecodeText(Fields.Blob("file")).Text);
+        Text = FileBaseText(Fields.Blob("file"));
     } else {
         Text = Fields.Utf16("text");
     }

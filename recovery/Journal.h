@@ -64,6 +64,8 @@ TEncodedBase EncodeBase(std::u16string_view Text);
 // A base that is the bytes of the file the text was read from, decoded as
 // reading it decodes them: a copy of the file costs less than its text.
 TEncodedBase EncodeFileBase(std::string_view FileBytes);
+// The text such a base stands for, in the base's form ('\n' breaks).
+std::u16string FileBaseText(std::string_view FileBytes);
 // The text of a base's bytes, in the base's form ('\n' breaks); throws
 // EJournalError when they are damaged.
 std::u16string DecodeBase(std::string_view Bytes, std::string* Check = nullptr);

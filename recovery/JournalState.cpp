@@ -77,7 +77,7 @@ void TJournalState::TakeUpBase() {
 
 std::u16string& TJournalState::BaseText() {
     if (!Text) {
-        Text = DecodeBase(EncodeFileBase(FileBytes).Bytes);
+        Text = FileBaseText(FileBytes);
         FileBytes.clear();
     }
     return *Text;
