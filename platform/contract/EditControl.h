@@ -115,6 +115,8 @@ class TEditControl {
     // first visible one, and both are -1 for a position at or past the end of
     // the text (there is no character there).
     virtual TPointF PosFromChar(std::int32_t Pos) const = 0;
+    // PosFromChar(LineIndex(Line)).Y, without measuring along the line.
+    virtual double LineTop(std::int32_t Line) const { return PosFromChar(LineIndex(Line)).Y; }
     // The cursor position QTextLine::xToCursor finds nearest to a viewport
     // point on the visible line under it (above the view: the first visible
     // line; below it: the last), and that line.

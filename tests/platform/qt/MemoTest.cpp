@@ -357,6 +357,21 @@ TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
     EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
 }
 
+TEST_F(MemoTest, LineTopIsTheTopOfTheLinesStart) {
+    const std::u16string Texts[] = {u"", u"abc", u"abc\r\n", u"a\r\n\r\nb\r\n", ManyLines(100)};
+    for (const std::u16string& Text : Texts) {
+        Memo.LoadText(Text);
+        for (const int Top : {0, 20}) {
+            ScrollTo(Top);
+            for (int Line = -1; Line <= Memo.LineCount() + 1; ++Line) {
+                SCOPED_TRACE(testing::Message()
+                             << Text.size() << " top " << Top << " line " << Line);
+                EXPECT_EQ(Memo.LineTop(Line), Memo.PosFromChar(Memo.LineIndex(Line)).Y);
+            }
+        }
+    }
+}
+
 TEST_F(MemoTest, ASnapshotKeepsTheTextAsItWasWhenTaken) {
     Memo.LoadText(u"one\r\ntwo");
     const TTextSnapshot Snapshot = Memo.SnapshotText();
