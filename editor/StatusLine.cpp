@@ -59,8 +59,11 @@ void TStatusLine::ShowCaret() {
 }
 
 // A field of fixed size never has the status bar laid out again when its
-// text changes, as it does at every key; it only widens for a longer text.
+// text changes, as it does at every key; it only widens for a longer text
+// (digits are of one width in the fonts a status bar uses).
 void TStatusLine::KeepCaretFieldFixed() {
+    if (Caret->text().size() <= CaretLength) return;
+    CaretLength = Caret->text().size();
     const QSize Hint = Caret->sizeHint();
     if (Hint.width() <= CaretWidth && Hint.height() == Caret->maximumHeight()) return;
     CaretWidth = std::max(CaretWidth, Hint.width());

@@ -38,6 +38,7 @@ class TStatusLine : public QObject {
     QStatusBar* Bar = nullptr;
     QLabel* Caret = nullptr;
     int CaretWidth = 0;
+    qsizetype CaretLength = 0;
     QLabel* Encoding = nullptr;
     QLabel* LineBreak = nullptr;
 };

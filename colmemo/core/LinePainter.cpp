@@ -294,9 +294,8 @@ void TLinePainter::MakeRuns() {
 // The lines the clip touches, with a line of slack on each side: runs
 // wholly outside them are skipped before anything of them is measured.
 void TLinePainter::ChooseBand() {
-    const double Left = FClip.Left;
-    const std::int32_t Top = FMemo->CharFromPos({Left, FClip.Top}).Line - 1;
-    const std::int32_t Bottom = FMemo->CharFromPos({Left, FClip.Bottom}).Line + 1;
+    const std::int32_t Top = FMemo->LineAt(FClip.Top) - 1;
+    const std::int32_t Bottom = FMemo->LineAt(FClip.Bottom) + 1;
     FBandFrom = std::max(FMemo->LineIndex(std::max(Top, 0)), 0);
     const std::int32_t After = FMemo->LineIndex(Bottom + 1);
     FBandTo = After < 0 ? std::numeric_limits<std::int32_t>::max() : After;

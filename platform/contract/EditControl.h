@@ -121,6 +121,8 @@ class TEditControl {
     // point on the visible line under it (above the view: the first visible
     // line; below it: the last), and that line.
     virtual TCharFromPos CharFromPos(TPointF Point) const = 0;
+    // CharFromPos(…).Line of a point at height Y, without measuring along the line.
+    virtual std::int32_t LineAt(double Y) const { return CharFromPos({0, Y}).Line; }
     // firstVisibleBlock()'s number. Setting scrolls line Line (clipped to the
     // text) to the top of the view, as far as the scroll bar reaches.
     virtual std::int32_t FirstVisibleLine() const = 0;

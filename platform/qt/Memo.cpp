@@ -208,15 +208,7 @@ double TMemo::LineTop(std::int32_t Line) const {
 }
 
 TCharFromPos TMemo::CharFromPos(TPointF Point) const {
-    // The visible line under the point; a point above the view counts as on the
-    // first visible line, one below it as on the last.
-    const double Bottom = viewport()->height();
-    QTextBlock Hit = firstVisibleBlock();
-    for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
-        Hit = Block;
-        const QRectF Geometry = BlockGeometry(Block);
-        if (Point.Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
-    }
+    const QTextBlock Hit = VisibleBlockAt(Point.Y);
     const QPointF Origin = LayoutOrigin(Hit);
     const QTextLayout* Layout = Hit.layout();
     QTextLine Line = Layout->lineAt(0);
@@ -224,6 +216,21 @@ TCharFromPos TMemo::CharFromPos(TPointF Point) const {
         Line = Layout->lineAt(I);
     const int Column = Line.xToCursor(Point.X - Origin.x(), QTextLine::CursorBetweenCharacters);
     return {LineStart(Hit.blockNumber()) + Column, Hit.blockNumber()};
+}
+
+std::int32_t TMemo::LineAt(double Y) const { return VisibleBlockAt(Y).blockNumber(); }
+
+// The visible block at height Y; a point above the view counts as on the
+// first visible line, one below it as on the last.
+QTextBlock TMemo::VisibleBlockAt(double Y) const {
+    const double Bottom = viewport()->height();
+    QTextBlock Hit = firstVisibleBlock();
+    for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
+        Hit = Block;
+        const QRectF Geometry = BlockGeometry(Block);
+        if (Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
+    }
+    return Hit;
 }
 
 std::int32_t TMemo::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }

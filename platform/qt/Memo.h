@@ -65,6 +65,7 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TPointF PosFromChar(std::int32_t Pos) const override;
     double LineTop(std::int32_t Line) const override;
     TCharFromPos CharFromPos(TPointF Point) const override;
+    std::int32_t LineAt(double Y) const override;
     std::int32_t FirstVisibleLine() const override;
     void SetFirstVisibleLine(std::int32_t Line) override;
     TRectF ClientRect() const override;
@@ -150,6 +151,7 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     std::int32_t PosOfQt(int QtPos) const;
     std::int32_t LineStart(int BlockNumber) const;
     int BlockNumberAt(std::int32_t Pos) const;
+    QTextBlock VisibleBlockAt(double Y) const;
     int SearchBlockNumber(std::int32_t Pos) const;
     std::int32_t LineEnd(const QTextBlock& Block) const;
     int Remember(const QTextBlock& Block) const;

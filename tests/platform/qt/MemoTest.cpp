@@ -357,7 +357,8 @@ TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
     EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
 }
 
-TEST_F(MemoTest, LineTopIsTheTopOfTheLinesStart) {
+// The two answers that skip measuring along a line agree with those that measure.
+TEST_F(MemoTest, LineTopAndLineAtAgreeWithTheMeasuringCalls) {
     const std::u16string Texts[] = {u"", u"abc", u"abc\r\n", u"a\r\n\r\nb\r\n", ManyLines(100)};
     for (const std::u16string& Text : Texts) {
         Memo.LoadText(Text);
@@ -367,6 +368,10 @@ TEST_F(MemoTest, LineTopIsTheTopOfTheLinesStart) {
                 SCOPED_TRACE(testing::Message()
                              << Text.size() << " top " << Top << " line " << Line);
                 EXPECT_EQ(Memo.LineTop(Line), Memo.PosFromChar(Memo.LineIndex(Line)).Y);
+            }
+            for (double Y = -20; Y < Memo.ClientRect().Bottom + 40; Y += 3.5) {
+                SCOPED_TRACE(testing::Message() << Text.size() << " top " << Top << " y " << Y);
+                EXPECT_EQ(Memo.LineAt(Y), Memo.CharFromPos({5, Y}).Line);
             }
         }
     }
