@@ -1,5 +1,6 @@
 #include "ColorMemo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBackingStore>
 #include <QContextMenuEvent>
@@ -54,17 +55,20 @@ TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::RestartCaretBlink);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { ++FTextRevision; });
     connect(document(), &QTextDocument::contentsChange, this, &TColorMemo::NoteEdit);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            [this] { ++FLayoutRevision; });
 }
 
-// Visits each line the viewport shows, in part or whole: its number, its
-// start and length in the text, and the pixels it covers across the view.
+// Visits each line the viewport shows, in part or whole, above Bottom: its
+// number, its start and length in the text, and the pixels it covers across
+// the view.
 template <typename TVisit>
-void TColorMemo::ForEachVisibleLine(TVisit&& Visit) const {
+void TColorMemo::ForEachVisibleLine(TVisit&& Visit, int Bottom) const {
     const int Width = viewport()->width();
-    const int Height = viewport()->height();
+    Bottom = std::min(Bottom, viewport()->height());
     for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
         const QRectF Geometry = BlockGeometry(Block);
-        if (Geometry.top() >= Height) return;
+        if (Geometry.top() >= Bottom) return;
         const int Number = Block.blockNumber();
         const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height()).toAlignedRect();
         Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
@@ -162,35 +166,31 @@ void TColorMemo::RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintC
 }
 
 // The control's repaint of the caret's line reaches a pixel into the lines
-// beside it, which the pass over the caret's line leaves uncoloured. Where
-// the last pass covered the whole view, was run on the text just before this
-// one edit of the caret's line, and is what the screen shows there, its runs
-// on those lines, moved past the edit, are drawn there again.
+// beside it, which the pass over the caret's line leaves uncoloured. When the
+// one edit since the screen was last painted lies on the caret's line, the
+// lines beside it still hold the text they showed: the runs they show are
+// drawn there again.
 std::vector<TKeyDescr> TColorMemo::ShownNeighbourRuns(const QRegion& Region) {
     std::vector<TKeyDescr> Runs;
-    const TViewStamp Now = ViewStamp();
-    const bool OneEditSince =
-        FRunsValid && FRunsFull && FEdit.Revision == FTextRevision &&
-        FRunsStamp.Text + 1 == FTextRevision && FRunsStamp.HScroll == Now.HScroll &&
-        FRunsStamp.VScroll == Now.VScroll && FRunsStamp.Viewport == Now.Viewport;
-    if (!OneEditSince || !FShown.Knows(ViewPlace())) return Runs;
+    if (FEdit.Revision != FTextRevision || FShownRevision + 1 != FTextRevision ||
+        !FShown.Knows(ViewPlace()))
+        return Runs;
     const std::int32_t Caret = CaretLine();
     const std::int32_t CaretStart = LineIndex(Caret);
     if (FEdit.Pos < CaretStart || FEdit.Pos > CaretStart + LineLength(CaretStart)) return Runs;
-    const auto Moved = [&](std::int32_t Pos) { return Pos < FEdit.Pos ? Pos : Pos + FEdit.Delta; };
     ForEachVisibleLine(
-        [&](std::int32_t Line, std::int32_t Start, std::int32_t Length, const QRect& Rect) {
+        [&](std::int32_t Line, std::int32_t Start, std::int32_t, const QRect& Rect) {
             if (Line == Caret || !Region.intersects(Rect)) return;
-            const std::int32_t OldStart = Start < FEdit.Pos ? Start : Start - FEdit.Delta;
-            std::vector<TKeyDescr> LineRuns = FPainter.LineRuns(OldStart, Length);
-            for (TKeyDescr& Run : LineRuns) {
-                Run.StartPos = Moved(Run.StartPos);
-                Run.EndPos = Moved(Run.EndPos);
+            const std::vector<TKeyDescr>* Shown = FShown.RunsOf(Line);
+            if (!Shown) return;
+            for (TKeyDescr Run : *Shown) {
+                Run.StartPos += Start;
+                Run.EndPos += Start;
+                Runs.push_back(Run);
             }
-            if (!FShown.Shows(Line, TLinePainter::RunsDigest(LineRuns, Start))) return;
-            Runs.insert(Runs.end(), LineRuns.begin(), LineRuns.end());
             FKeptNeighbours.push_back(Line);
-        });
+        },
+        Region.boundingRect().bottom() + 1);
     return Runs;
 }
 
@@ -211,6 +211,7 @@ void TColorMemo::SettleColors() {
         DrawColors(false);
         return;
     }
+    if (CaretLineOnlyChanged()) return;
     const TPaintContext Context = PaintContext();
     FPending = TPending::None;
     FRunsValid =
@@ -239,6 +240,19 @@ bool TColorMemo::OnScreen(QPainter& Painter) const {
            Painter.paintEngine()->paintDevice() == Store->paintDevice();
 }
 
+// Whether the handler tells that only the caret's line changed colours, and
+// the screen is known to show every other visible line as it was: its pass
+// already drew it.
+bool TColorMemo::CaretLineOnlyChanged() {
+    if (!FOnCaretLineOnly || FPending != TPending::None) return false;
+    bool Known = true;
+    ForEachVisibleLine([&](std::int32_t Line, std::int32_t, std::int32_t, const QRect&) {
+        Known = Known && FShown.Has(Line);
+    });
+    bool Only = false;
+    return Known && CallEvent([&] { Only = FOnCaretLineOnly(*this); }) && Only;
+}
+
 // Notes what a paint left on screen over each line it touched.
 void TColorMemo::RecordShown(const QRegion& Region, const TPaintContext& Context) {
     if (!FRunsValid) {
@@ -246,17 +260,27 @@ void TColorMemo::RecordShown(const QRegion& Region, const TPaintContext& Context
         return;
     }
     FShown.Follow(ViewPlace());
+    FShownRevision = FTextRevision;
     const bool Coloured = FPainter.Colours(Context);
-    ForEachVisibleLine([&](std::int32_t Line, std::int32_t Start, std::int32_t Length,
-                           const QRect& Rect) {
-        if (!Region.intersects(Rect)) return;
-        if (std::find(FKeptNeighbours.begin(), FKeptNeighbours.end(), Line) !=
-            FKeptNeighbours.end())
-            return;  // drawn again as it was
-        const auto Cover = QRegion(Rect).subtracted(Region).isEmpty() ? TShownLines::TCover::Whole
-                                                                      : TShownLines::TCover::Part;
-        FShown.Painted(Line, Cover, FPainter.LineDigest(Start, Coloured ? Length : 0));
-    });
+    ForEachVisibleLine(
+        [&](std::int32_t Line, std::int32_t Start, std::int32_t Length, const QRect& Rect) {
+            if (!Region.intersects(Rect)) return;
+            if (std::find(FKeptNeighbours.begin(), FKeptNeighbours.end(), Line) !=
+                FKeptNeighbours.end())
+                return;  // drawn again as it was
+            const auto Cover = QRegion(Rect).subtracted(Region).isEmpty()
+                                   ? TShownLines::TCover::Whole
+                                   : TShownLines::TCover::Part;
+            std::vector<TKeyDescr> Runs;
+            if (Coloured) Runs = FPainter.LineRuns(Start, Length);
+            const std::uint64_t Digest = TLinePainter::RunsDigest(Runs, Start);
+            for (TKeyDescr& Run : Runs) {
+                Run.StartPos -= Start;
+                Run.EndPos -= Start;
+            }
+            FShown.Painted(Line, Cover, Digest, Runs);
+        },
+        Region.boundingRect().bottom() + 1);
 }
 
 std::uint64_t TColorMemo::ViewPlace() const {
@@ -304,6 +328,7 @@ void TColorMemo::changeEvent(QEvent* Event) {
     TMemo::changeEvent(Event);
     FRunsValid = false;  // font, palette, enabled state: the pass reads them
     ++FLookRevision;
+    ++FLayoutRevision;
 }
 
 TPaintContext TColorMemo::PaintContext() const {
@@ -326,7 +351,18 @@ TQtCanvas::TMetrics TColorMemo::LineMetrics() const {
     return {Metrics.height(), Metrics.ascent()};
 }
 
+// Measured once for each place of the caret and state of the layout: a key
+// asks for it several times, and each measure lays the caret's line out again.
 QRectF TColorMemo::CaretRect() const {
+    const TCaretPlace Place{ViewStamp(), FLayoutRevision};
+    if (FCaretKnown && FCaretPlace == Place) return FCaretRect;
+    FCaretRect = MeasureCaret();
+    FCaretPlace = Place;
+    FCaretKnown = true;
+    return FCaretRect;
+}
+
+QRectF TColorMemo::MeasureCaret() const {
     const QTextCursor Cursor = textCursor();
     const QTextBlock Block = Cursor.block();
     const QTextLayout* Layout = Block.layout();

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ using TMemoNotifyEvent = std::function<void(TColorMemo& Sender)>;
 using THotSpotClickEvent = std::function<void(TColorMemo& Sender, const std::u16string& SRC)>;
 using TMouseEvent = std::function<void(TColorMemo& Sender, Qt::MouseButton Button,
                                        Qt::KeyboardModifiers Shift, TPointF Point)>;
+using TCaretLineOnlyQuery = std::function<bool(TColorMemo& Sender)>;
 using TMouseMoveEvent =
     std::function<void(TColorMemo& Sender, Qt::KeyboardModifiers Shift, TPointF Point)>;
 
@@ -61,6 +63,11 @@ class TColorMemo : public TMemo {
     void SetOnVScroll(TMemoNotifyEvent Handler) { FOnVScroll = std::move(Handler); }
     void SetOnHScroll(TMemoNotifyEvent Handler) { FOnHScroll = std::move(Handler); }
     void SetOnKeyUp(TKeyEvent Handler) { FOnKeyUp = std::move(Handler); }
+    // Asked when typing pauses after passes over the caret's line: true when
+    // the edits since changed the colours of the caret's line alone (a lexer
+    // that knows the state each line starts in can tell), so the other lines
+    // are not scanned again. Without a handler they always are.
+    void SetOnCaretLineOnly(TCaretLineOnlyQuery Handler) { FOnCaretLineOnly = std::move(Handler); }
     void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
     void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }
     void SetOnMouseMove(TMouseMoveEvent Handler) { FOnMouseMove = std::move(Handler); }
@@ -126,10 +133,11 @@ class TColorMemo : public TMemo {
     // their text and colours.
     std::uint64_t ViewPlace() const;
     template <typename TVisit>
-    void ForEachVisibleLine(TVisit&& Visit) const;
+    void ForEachVisibleLine(TVisit&& Visit, int Bottom = std::numeric_limits<int>::max()) const;
     bool OnScreen(QPainter& Painter) const;
     void RecordShown(const QRegion& Region, const TPaintContext& Context);
     void SettleColors();
+    bool CaretLineOnlyChanged();
     bool RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
     void RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
     std::vector<TKeyDescr> ShownNeighbourRuns(const QRegion& Region);
@@ -139,6 +147,7 @@ class TColorMemo : public TMemo {
     THit HotSpotAt(TPointF Point) const;
     void UpdateHotSpotCursor(TPointF Point);
     QRectF CaretRect() const;
+    QRectF MeasureCaret() const;
     QRect CaretLineRect() const;
     bool CoversCaretLineOnly(const QRect& Rect) const;
     void DrawCaret(QPainter& Painter) const;
@@ -164,6 +173,8 @@ class TColorMemo : public TMemo {
     bool FRunsFull = false;
     TViewStamp FRunsStamp;
     TShownLines FShown;
+    // The text's revision when the screen was last painted.
+    std::uint64_t FShownRevision = 0;
     // The lines a pass found without painting asked to repaint, with its runs.
     QRegion FPlanned;
     // The lines beside the caret's that the last paint drew as they were.
@@ -176,6 +187,17 @@ class TColorMemo : public TMemo {
         std::int32_t Delta = 0;
     };
     TEdit FEdit;
+    // Counts the layout's updates: the caret's rectangle is measured again
+    // after one.
+    std::uint64_t FLayoutRevision = 0;
+    struct TCaretPlace {
+        TViewStamp View;
+        std::uint64_t Layout = 0;
+        bool operator==(const TCaretPlace&) const = default;
+    };
+    mutable bool FCaretKnown = false;
+    mutable TCaretPlace FCaretPlace;
+    mutable QRectF FCaretRect;
     // Counts changes of font, palette and state, which the view shows.
     std::uint64_t FLookRevision = 0;
     bool FPaintFailing = false;
@@ -184,6 +206,7 @@ class TColorMemo : public TMemo {
     TMemoNotifyEvent FOnVScroll;
     TMemoNotifyEvent FOnHScroll;
     TKeyEvent FOnKeyUp;
+    TCaretLineOnlyQuery FOnCaretLineOnly;
     TMouseEvent FOnMouseDown;
     TMouseEvent FOnMouseUp;
     TMouseMoveEvent FOnMouseMove;

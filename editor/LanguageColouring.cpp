@@ -58,7 +58,10 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
     UseLanguageRules();
 }
 
-TLanguageColouring::~TLanguageColouring() { Memo.SetOnDraw(nullptr); }
+TLanguageColouring::~TLanguageColouring() {
+    Memo.SetOnDraw(nullptr);
+    Memo.SetOnCaretLineOnly(nullptr);
+}
 
 void TLanguageColouring::SetMode(TMode Mode) {
     if (Mode == Current) return;
@@ -82,6 +85,8 @@ void TLanguageColouring::UseLanguageRules() {
     Memo.SetColorLimMax(RunLimit);
     Memo.SetOnDraw([this](TColorRule&, std::string_view Scanned, std::span<TKeyDescr> Keys,
                           int& Count) { DrawKeys(Scanned, Keys, Count); });
+    // The lexer tells whether an edit changed the start of the next line.
+    Memo.SetOnCaretLineOnly([this](TColorMemo&) { return Index.ChangeKeptToItsLine(); });
     Memo.SetColorRules(&Rules);
     if (!Index.Complete()) IdleLexer->start();
     UpdateBracketMarks();
@@ -90,6 +95,7 @@ void TLanguageColouring::UseLanguageRules() {
 void TLanguageColouring::UseClassicRules() {
     IdleLexer->stop();
     Memo.SetOnDraw(nullptr);
+    Memo.SetOnCaretLineOnly(nullptr);
     Memo.SetColorLimMax(0);
     TDrawRules Rules;
     LoadJSEditorRules(Rules);

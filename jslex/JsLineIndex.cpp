@@ -13,6 +13,8 @@ void TJsLineIndex::Reset(std::int32_t LineCount) {
     Confirmed = 1;
     Computed = 1;
     Resume = 0;
+    ++Changes;
+    OneLine = false;
 }
 
 void TJsLineIndex::Changed(std::int32_t First, std::int32_t Last, std::int32_t LineCount) {
@@ -38,6 +40,19 @@ void TJsLineIndex::Changed(std::int32_t First, std::int32_t Last, std::int32_t L
     Confirmed = std::min(Confirmed, First + 1);
     Resume = Pending ? std::max(Resume + (Resume > First ? Delta : 0), Last + 1) : Last + 1;
     Computed = std::max(Computed, Confirmed);
+    ++Changes;
+    OneLine = First == Last && Delta == 0;
+    ChangedLine = First;
+    Spread = TSpread::Unknown;
+}
+
+bool TJsLineIndex::ChangeKeptToItsLine() {
+    const bool One = Changes == 1 && OneLine;
+    Changes = 0;
+    if (!One) return false;
+    if (ChangedLine + 1 >= Lines) return true;
+    StateAt(ChangedLine + 1);
+    return Spread == TSpread::Kept;
 }
 
 const TJsLineState& TJsLineIndex::StateAt(std::int32_t Line) {
@@ -58,7 +73,10 @@ void TJsLineIndex::Step() {
     ReadLine(Line, Text);
     TJsLineState Next = LexJsLine(Text, States[static_cast<std::size_t>(Line)], Scratch);
     TJsLineState& Stored = States[static_cast<std::size_t>(Confirmed)];
-    if (Confirmed < Computed && Confirmed >= Resume && Next == Stored) {
+    const bool Compared = Confirmed < Computed && Confirmed >= Resume;
+    if (Spread == TSpread::Unknown && Confirmed == ChangedLine + 1)
+        Spread = Compared && Next == Stored ? TSpread::Kept : TSpread::Spread;
+    if (Compared && Next == Stored) {
         // From here on the text lexes as it did before the change.
         Confirmed = Computed;
         return;

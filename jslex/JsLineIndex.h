@@ -37,6 +37,11 @@ class TJsLineIndex {
     // and returns the line's text.
     const std::u16string& LexLine(std::int32_t Line, std::vector<TJsClass>& Classes);
 
+    // Whether the changes since the last call kept to their own line: there
+    // was one, within one line, and the line after it starts in the state it
+    // had before, so every later line lexes as it did. Lexes that far.
+    bool ChangeKeptToItsLine();
+
     // Lexes unknown lines for about Budget; true once every state is known.
     bool Extend(std::chrono::steady_clock::duration Budget);
     bool Complete() const { return Confirmed >= Lines; }
@@ -59,4 +64,11 @@ class TJsLineIndex {
     std::int32_t Resume = 0;
     std::u16string Text;
     std::vector<TJsClass> Scratch;
+    // The changes since ChangeKeptToItsLine last answered, and what lexing
+    // found after the last of them.
+    enum class TSpread { Unknown, Kept, Spread };
+    int Changes = 0;
+    bool OneLine = false;
+    std::int32_t ChangedLine = 0;
+    TSpread Spread = TSpread::Unknown;
 };

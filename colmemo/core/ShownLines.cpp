@@ -7,9 +7,10 @@ void TShownLines::Follow(std::uint64_t View) {
     FKnown = true;
 }
 
-void TShownLines::Painted(std::int32_t Line, TCover Cover, std::uint64_t Digest) {
+void TShownLines::Painted(std::int32_t Line, TCover Cover, std::uint64_t Digest,
+                          std::span<const TKeyDescr> Runs) {
     if (Cover == TCover::Whole) {
-        FLines[Line] = Digest;
+        FLines[Line] = TLine{Digest, {Runs.begin(), Runs.end()}};
     } else if (!Shows(Line, Digest)) {
         FLines.erase(Line);
     }
@@ -17,7 +18,12 @@ void TShownLines::Painted(std::int32_t Line, TCover Cover, std::uint64_t Digest)
 
 bool TShownLines::Shows(std::int32_t Line, std::uint64_t Digest) const {
     const auto Found = FLines.find(Line);
-    return Found != FLines.end() && Found->second == Digest;
+    return Found != FLines.end() && Found->second.Digest == Digest;
+}
+
+const std::vector<TKeyDescr>* TShownLines::RunsOf(std::int32_t Line) const {
+    const auto Found = FLines.find(Line);
+    return Found == FLines.end() ? nullptr : &Found->second.Runs;
 }
 
 void TShownLines::Forget() {

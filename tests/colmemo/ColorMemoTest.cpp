@@ -321,6 +321,38 @@ TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) 
     EXPECT_GT(Count(Screen, Cells(Memo.LineIndex(7), Memo.LineIndex(7) + 2), Rgb(clBlue)), 5);
 }
 
+// A handler that tells the caret's line alone changed colours spares the
+// pause its scan of the other lines; one that does not, or fails, does not.
+TEST_F(ColorMemoTest, APauseScansNoOtherLineWhenOnlyTheCaretsLineChangedColours) {
+    WatchPasses();
+    Memo.SetSettleDelay(30);
+    Show(u"first\r\nsecond\r\nthird");
+    std::vector<std::string> Errors;
+    Memo.SetOnEventError([&](const std::string& Message) { Errors.push_back(Message); });
+    const struct {
+        const char* Name;
+        std::function<bool()> Answer;
+        std::vector<std::string> Passes;
+    } Cases[] = {
+        {"only the caret's line", [] { return true; }, {"sexcond"}},
+        {"other lines too", [] { return false; }, {"sexxcond", "first\r\nsexxcond\r\nthird"}},
+        {"a failing handler",
+         []() -> bool { throw std::runtime_error("asked"); },
+         {"sexxxcond", "first\r\nsexxxcond\r\nthird"}},
+    };
+    Memo.SetSelStart(Memo.LineIndex(1) + 2);
+    QTest::qWait(100);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Memo.SetOnCaretLineOnly([&](TColorMemo&) { return Case.Answer(); });
+        Passes.clear();
+        QTest::keyClick(&Memo, Qt::Key_X);
+        QTest::qWait(150);
+        EXPECT_EQ(Passes, Case.Passes);
+    }
+    EXPECT_THAT(Errors, ElementsAre("asked"));
+}
+
 TEST_F(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {
     WatchPasses();
     Show(u"ab\r\ncd");

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
 #include <QTextBlock>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "ColorMemo.h"
 #include "JsLexer.h"
+#include "JsPalette.h"
 #include "LanguageColouring.h"
 
 namespace {
@@ -105,6 +110,51 @@ TEST(LanguageColouringTest, MarksTheBracketBesideTheCaretAndItsPartnerAsTheCaret
     EXPECT_TRUE(Marks(Colouring, Memo).empty());
     Colouring.SetMode(TLanguageColouring::TMode::Language);
     EXPECT_EQ(Marks(Colouring, Memo).size(), 2u);
+}
+
+// On screen, once typing pauses: a typed name leaves the next line as it
+// was, a typed comment mark recolours the lines after it.
+TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingChanged) {
+    QApplication::setCursorFlashTime(0);
+    QWidget Host;  // a memo colours only inside a window
+    TColorMemo Memo(&Host);
+    QFont Font("Courier New");
+    Font.setPixelSize(12);
+    Memo.setFont(Font);
+    Host.resize(400, 200);
+    Memo.resize(400, 200);
+    TLanguageColouring Colouring(Memo);
+    Memo.LoadText(u"var a = 1;\r\nvar b = 2;\r\nvar c = 3;");
+    Host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
+    const TColor C = JsClassColor(TJsClass::Comment);
+    const QColor Comment(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+    const auto CommentInk = [&](std::int32_t Line) {
+        const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));
+        const QImage Screen = Host.screen()
+                                  ->grabWindow(Host.winId(), At.x(), At.y(),
+                                               Memo.viewport()->width(), Memo.viewport()->height())
+                                  .toImage();
+        const int Top = static_cast<int>(Memo.LineTop(Line));
+        int Count = 0;
+        for (int Y = Top + 2; Y < Top + 12; ++Y)
+            for (int X = 0; X < 100; ++X) Count += Screen.pixelColor(X, Y) == Comment;
+        return Count;
+    };
+    QTest::qWait(100);
+    ASSERT_EQ(CommentInk(1), 0);
+    Memo.setFocus();
+    Memo.SetSelStart(Memo.LineIndex(0) + 10);  // after "var a = 1;"
+    QTest::keyClick(&Memo, Qt::Key_X);
+    QTest::qWait(150);
+    EXPECT_EQ(CommentInk(1), 0);
+    QTest::keyClick(&Memo, Qt::Key_Slash);  // a division: the lines after lex as before
+    QTest::qWait(150);
+    EXPECT_EQ(CommentInk(1), 0);
+    QTest::keyClick(&Memo, Qt::Key_Asterisk);  // now a comment
+    QTest::qWait(150);
+    EXPECT_GT(CommentInk(1), 3);
+    EXPECT_GT(CommentInk(2), 3);
 }
 
 }  // namespace

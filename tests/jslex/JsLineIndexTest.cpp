@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JsLexer.h"
@@ -134,6 +135,48 @@ TEST_F(IndexTest, EditsBeforeTheIndexIsLexedAgainAddUp) {
     Lines.erase(Lines.begin() + 50);
     Index.Changed(50, 50, 60);
     ExpectStatesAsFresh();
+}
+
+}  // namespace
+
+namespace {
+
+// Whether an edit kept to its line is answered once for the changes since the
+// last answer, whether idle lexing got past the edit first or not.
+TEST_F(IndexTest, AnEditKeptToItsLineIsToldFromOneThatSpreads) {
+    const struct {
+        const char* Name;
+        std::vector<std::pair<std::int32_t, std::u16string>> Edits;
+        bool ExtendFirst;
+        bool Kept;
+    } Cases[] = {
+        {"a name typed", {{5, u"var xfx = 1;"}}, false, true},
+        {"a name typed, lexed past", {{5, u"var xfx = 1;"}}, true, true},
+        {"a comment opened", {{5, u"var xf = 1; /*"}}, false, false},
+        {"a comment opened, lexed past", {{5, u"var xf = 1; /*"}}, true, false},
+        {"the last line", {{9, u"var xj = 2;"}}, false, true},
+        {"two edits", {{5, u"var xfx = 1;"}, {6, u"var xgx = 1;"}}, false, false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Load(Code(10));
+        ASSERT_TRUE(Index.Extend(std::chrono::seconds(10)));
+        (void)Index.ChangeKeptToItsLine();  // the load itself
+        for (const auto& [Line, Text] : Case.Edits) {
+            Lines[static_cast<std::size_t>(Line)] = Text;
+            Index.Changed(Line, Line, 10);
+        }
+        if (Case.ExtendFirst) {
+            ASSERT_TRUE(Index.Extend(std::chrono::seconds(10)));
+        }
+        EXPECT_EQ(Index.ChangeKeptToItsLine(), Case.Kept);
+        EXPECT_FALSE(Index.ChangeKeptToItsLine()) << "no change since";
+        ExpectStatesAsFresh();
+    }
+    Load(Code(10));
+    Lines.insert(Lines.begin() + 3, u"var y;");
+    Index.Changed(3, 4, 11);
+    EXPECT_FALSE(Index.ChangeKeptToItsLine()) << "a line added";
 }
 
 }  // namespace
