@@ -70,7 +70,10 @@ void TColorMemo::ForEachVisibleLine(TVisit&& Visit, int Bottom) const {
         const QRectF Geometry = BlockGeometry(Block);
         if (Geometry.top() >= Bottom) return;
         const int Number = Block.blockNumber();
-        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height()).toAlignedRect();
+        // Cut to the view: a line partly below it is whole once what shows of it is.
+        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height())
+                               .toAlignedRect()
+                               .intersected(viewport()->rect());
         Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
     }
 }
