@@ -57,6 +57,7 @@ void TJsLineIndex::Step() {
     const std::int32_t Line = Confirmed - 1;
     ReadLine(Line, Text);
     TJsLineState Next = LexJsLine(Text, States[static_cast<std::size_t>(Line)], Scratch);
+    if (OnLexed) OnLexed(Line, Text, Scratch, States[static_cast<std::size_t>(Line)], Next);
     TJsLineState& Stored = States[static_cast<std::size_t>(Confirmed)];
     if (Confirmed < Computed && Confirmed >= Resume && Next == Stored) {
         // From here on the text lexes as it did before the change.
