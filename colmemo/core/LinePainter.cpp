@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Digest.h"
 #include "KeyScanner.h"
 #include "ScanText.h"
 
@@ -56,11 +57,42 @@ void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas&
                               const TPaintContext& Context) {
     FHasRuns = false;
     if (!GuardPasses(Context)) return;
+    FContext = &Context;
+    FCanvas = &Canvas;
+    TCaretHider Caret(Canvas);
+    PrepareCanvas();
+    if (FindRuns(CurrentLineOnly, Memo, Canvas.LineHeight(), Context)) DrawRuns();
+}
+
+void TLinePainter::PlanColors(TEditControl& Memo, double LineHeight, const TPaintContext& Context) {
+    FHasRuns = false;
+    if (!GuardPasses(Context)) return;
+    FindRuns(false, Memo, LineHeight, Context);
+}
+
+bool TLinePainter::RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context) {
+    if (!FHasRuns) return false;
+    if (!GuardPasses(Context)) return true;
     FMemo = &Memo;
     FCanvas = &Canvas;
     FContext = &Context;
     TCaretHider Caret(Canvas);
-    Prepare();
+    PrepareCanvas();
+    FSelStart = FMemo->SelStart();
+    FSelLength = FMemo->SelLength();
+    DrawRuns();
+    return true;
+}
+
+// Scans the text and resolves its runs into the key list; false when no key
+// was found, so there is nothing to draw.
+bool TLinePainter::FindRuns(bool CurrentLineOnly, TEditControl& Memo, double LineHeight,
+                            const TPaintContext& Context) {
+    FMemo = &Memo;
+    FContext = &Context;
+    FSelStart = FMemo->SelStart();
+    FSelLength = FMemo->SelLength();
+    FLineHeight = LineHeight;
     FColorRules.CompileRules();
     ChooseLines(CurrentLineOnly);
     TakeSnapshot();
@@ -74,35 +106,20 @@ void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas&
     AddRuleKeys();
     AddSelectionKey();
 
+    FHasRuns = true;
+    FRunCount = 0;
     if (FKeyExtent.Empty()) {
         if (FKeyList.Count() > 0) FKeyList[0].StartPos = MaxInt;
-        FHasRuns = true;
-        return;
+        return false;
     }
     ResolveCells();
     MakeRuns();
-    FHasRuns = true;
-    DrawRuns();
-}
-
-bool TLinePainter::RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context) {
-    if (!FHasRuns) return false;
-    if (!GuardPasses(Context)) return true;
-    FMemo = &Memo;
-    FCanvas = &Canvas;
-    FContext = &Context;
-    TCaretHider Caret(Canvas);
-    Prepare();
-    DrawRuns();
     return true;
 }
 
-void TLinePainter::Prepare() {
-    FSelStart = FMemo->SelStart();
-    FSelLength = FMemo->SelLength();
+void TLinePainter::PrepareCanvas() {
     FCanvas->SetFontColor(FContext->Color);
     FCanvas->SetBrushColor(FContext->Color);
-    FLineHeight = FCanvas->LineHeight();
     FClip = FCanvas->ClipRect();
     FLineView = TLineView{};
 }
@@ -133,8 +150,8 @@ void TLinePainter::ChooseLines(bool CurrentLineOnly) {
     std::int32_t LastStart = FScanStart;
     for (std::int32_t Line = First; Line < First + Count; ++Line) {
         const std::int32_t Start = FMemo->LineIndex(Line);
-        const TPointF Pos = FMemo->PosFromChar(Start);
-        if (Start < 0 || Pos.Y < 0 || Pos.Y + FLineHeight > Bottom) {
+        const double Top = Start < 0 ? -1 : FMemo->LineTop(Line);
+        if (Start < 0 || Top < 0 || Top + FLineHeight > Bottom) {
             FEnd = std::max(Start, FScanStart);
             return;
         }
@@ -271,14 +288,14 @@ void TLinePainter::MakeRuns() {
         Current = Cell;
     }
     if (Runs < FKeyList.Count()) FKeyList[Runs].StartPos = MaxInt;
+    FRunCount = Runs;
 }
 
 // The lines the clip touches, with a line of slack on each side: runs
 // wholly outside them are skipped before anything of them is measured.
 void TLinePainter::ChooseBand() {
-    const double Left = FClip.Left;
-    const std::int32_t Top = FMemo->CharFromPos({Left, FClip.Top}).Line - 1;
-    const std::int32_t Bottom = FMemo->CharFromPos({Left, FClip.Bottom}).Line + 1;
+    const std::int32_t Top = FMemo->LineAt(FClip.Top) - 1;
+    const std::int32_t Bottom = FMemo->LineAt(FClip.Bottom) + 1;
     FBandFrom = std::max(FMemo->LineIndex(std::max(Top, 0)), 0);
     const std::int32_t After = FMemo->LineIndex(Bottom + 1);
     FBandTo = After < 0 ? std::numeric_limits<std::int32_t>::max() : After;
@@ -370,7 +387,7 @@ const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {
         return FLineView = View;
     }
     View.Length = FMemo->LineLength(View.Start);
-    View.Y = FMemo->PosFromChar(View.Start).Y;
+    View.Y = FMemo->LineTop(Line);
     // A negative y stands for a line above the view.
     View.Visible = View.Y >= 0 && View.Y < FClip.Bottom && View.Y + FLineHeight > FClip.Top;
     View.FirstVisible = std::numeric_limits<std::int32_t>::min();
@@ -381,6 +398,32 @@ const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {
         View.LastVisible = FMemo->CharFromPos({FClip.Right, Middle}).Pos + 1;
     }
     return FLineView = View;
+}
+
+std::uint64_t TLinePainter::LineDigest(std::int32_t Start, std::int32_t Length) const {
+    TDigest Digest;
+    if (!FHasRuns || Length <= 0) return Digest.Value();
+    const std::int32_t End = Start + Length - 1;
+    // The runs lie in order and never overlap: the first that ends at or after Start.
+    int Low = 0;
+    int High = FRunCount;
+    while (Low < High) {
+        const int Middle = (Low + High) / 2;
+        if (FKeyList[Middle].EndPos < Start) {
+            Low = Middle + 1;
+        } else {
+            High = Middle;
+        }
+    }
+    for (int k = Low; k < FRunCount && FKeyList[k].StartPos <= End; ++k) {
+        const TKeyDescr& Run = FKeyList[k];
+        if (Run.StartPos < 0 || Run.ZOrder >= SelectionZ) continue;
+        Digest.Add(static_cast<std::uint64_t>(std::max(Run.StartPos, Start) - Start));
+        Digest.Add(static_cast<std::uint64_t>(std::min(Run.EndPos, End) - Start));
+        Digest.Add(Run.Color);
+        Digest.Add(std::uint64_t{Run.ZOrder} << 1 | static_cast<std::uint64_t>(Run.IsKeyword));
+    }
+    return Digest.Value();
 }
 
 std::u16string_view TLinePainter::SnapshotText(std::int32_t From, std::int32_t To) const {
