@@ -3,11 +3,14 @@
 // LoadText, then the pass) against a bare QPlainTextEdit (QFile, fromUtf8,
 // setPlainText and its first paint). For the language colouring, also until
 // nothing is left for idle time, and Ctrl+End to the last page coloured,
-// straight after opening and once idle.
+// straight after opening and once idle. And the whole window opening a file
+// to idle, the procedure list included, in processor time.
 #include <QTest>
+#include <chrono>
 #include <cstring>
 
 #include "BenchApp.h"
+#include "BenchWindow.h"
 #include "DocumentSize.h"
 
 namespace {
@@ -41,6 +44,38 @@ void OpenToIdle(benchmark::State& State, TEditorKind Kind, const std::string& Pa
         Editor.Edit().clear();
         Editor.WaitForPaint();
         State.ResumeTiming();
+    }
+}
+
+// Longer than the procedure list waits for the text to be quiet after a
+// change, so that its refresh after opening is not mistaken for the quiet.
+constexpr std::chrono::milliseconds ListPause{1500};
+
+// The processor time of opening the file and everything it causes until the
+// program is quiet again.
+double CpuToQuiet(const std::function<void()>& Open) {
+    RunUntilQuiet();
+    const std::chrono::nanoseconds Before = ProcessCpu();
+    Open();
+    RunLoopFor(ListPause);
+    RunUntilQuiet();
+    return std::chrono::duration<double>(ProcessCpu() - Before).count();
+}
+
+// The main window opening a file through its document session: the text, its
+// colouring, the procedure list's refresh and layout, the status line.
+void WindowOpenToIdle(benchmark::State& State, TEditorKind Kind, const std::string& Path) {
+    for (auto _ : State) {
+        TBenchWindow Window;
+        Window.Show(Kind == TEditorKind::Ours);
+        State.SetIterationTime(CpuToQuiet([&] { Window.Open(Path); }));
+    }
+}
+
+void BareOpenToIdle(benchmark::State& State, const std::string& Path) {
+    for (auto _ : State) {
+        const std::unique_ptr<QPlainTextEdit> Edit = ShowBareEdit();
+        State.SetIterationTime(CpuToQuiet([&] { OpenInBare(*Edit, Path); }));
     }
 }
 
@@ -81,6 +116,22 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
                     // Each key press needs a fresh open, which is not timed.
                     ->Iterations(5);
         }
+    }
+    for (const TEditorKind Kind : Kinds) {
+        // Named as every figure is, so that the report pairs it with the
+        // bare one; timed by hand, in processor time.
+        const std::string Name = std::string("WindowOpenToIdle/") + KindName(Kind) + "/file/9MB";
+        benchmark::RegisterBenchmark(Name.c_str(),
+                                     [&Files, Kind](benchmark::State& State) {
+                                         const std::string Path = Files.Path({.Bytes = 9 * MB});
+                                         if (Kind == TEditorKind::Bare)
+                                             BareOpenToIdle(State, Path);
+                                         else
+                                             WindowOpenToIdle(State, Kind, Path);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
     }
     for (const TDocumentSize& Size : DocumentSizes)
         for (const TEditorKind Kind : Kinds)

@@ -45,6 +45,11 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
     Index.Reset(Memo.document()->blockCount());
     FOutline.Reset(Memo.document()->blockCount());
+    // A text lexed from the top is outlined on the way, not lexed again.
+    Index.SetOnLexed(
+        [this](std::int32_t Line, std::u16string_view Text, const std::vector<TJsClass>& Classes,
+               const TJsLineState& Start,
+               const TJsLineState& End) { FOutline.Take(Line, Text, Classes, Start, End); });
     Marks = std::make_unique<TBracketMarks>(Memo, [this](std::int32_t Line) {
         // A caret moving along a long line lexes it once.
         if (Line != MatchLine && Line < Index.LineCount()) {

@@ -72,6 +72,7 @@ void TJsLineIndex::Step() {
     const std::int32_t Line = Confirmed - 1;
     ReadLine(Line, Text);
     TJsLineState Next = LexJsLine(Text, States[static_cast<std::size_t>(Line)], Scratch);
+    if (OnLexed) OnLexed(Line, Text, Scratch, States[static_cast<std::size_t>(Line)], Next);
     TJsLineState& Stored = States[static_cast<std::size_t>(Confirmed)];
     const bool Compared = Confirmed < Computed && Confirmed >= Resume;
     if (Spread == TSpread::Unknown && Confirmed == ChangedLine + 1)

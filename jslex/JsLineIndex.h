@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "JsClass.h"
@@ -21,7 +22,14 @@ class TJsLineIndex {
     // Copies line Line's text (without its break) into Out.
     using TLineReader = std::function<void(std::int32_t Line, std::u16string& Out)>;
 
+    // Told of each line lexed on the way to a state: its text, its units'
+    // classes and the states at its start and its end.
+    using TLexedLine = std::function<void(std::int32_t Line, std::u16string_view Text,
+                                          const std::vector<TJsClass>& Classes,
+                                          const TJsLineState& Start, const TJsLineState& End)>;
+
     explicit TJsLineIndex(TLineReader ReadLine);
+    void SetOnLexed(TLexedLine Handler) { OnLexed = std::move(Handler); }
 
     // A new text of LineCount lines: every state but the first is unknown.
     void Reset(std::int32_t LineCount);
@@ -53,6 +61,7 @@ class TJsLineIndex {
     void Step();
 
     TLineReader ReadLine;
+    TLexedLine OnLexed;
     // States[i]: the state at the start of line i. Right for i < Confirmed;
     // for Confirmed ≤ i < Computed, lexed before an edit that may have
     // changed it, and right again once a line from Resume on is lexed into

@@ -115,6 +115,39 @@ std::int32_t TJsOutline::ReadFrom(std::int32_t First, std::int32_t Last) {
     return Line;
 }
 
+void TJsOutline::Take(std::int32_t Line, std::u16string_view LineText,
+                      const std::vector<TJsClass>& LineClasses, const TJsLineState& Start,
+                      const TJsLineState& End) {
+    if (Dirty.empty() || Dirty.front().first != Line || Line >= Lines) return;
+    const TLineStart& At = Starts[static_cast<std::size_t>(Line)];
+    // Rows after the line would have to move for its own: a refresh reads it.
+    if (!(At.Lexer == Start) || FirstRowOf(Line + 1) != FDecls.size()) return;
+    TJsOutlineState Next = OutlineJsLine(LineText, LineClasses, Line, At.Outline, Scratch);
+    const std::size_t From = FirstRowOf(Line);
+    ReplaceRows(From, FDecls.size() - From, Scratch);
+
+    TRange& Range = Dirty.front();
+    if (Line + 1 >= Lines) {
+        Dirty.erase(Dirty.begin());
+        return;
+    }
+    TLineStart& After = Starts[static_cast<std::size_t>(Line + 1)];
+    if (Line >= Range.second && After.Lexer == End && After.Outline == Next) {
+        // The rest reads as it did.
+        Dirty.erase(Dirty.begin());
+        return;
+    }
+    After.Lexer = End;
+    After.Outline = std::move(Next);
+    Range.first = Line + 1;
+    Range.second = std::max(Range.second, Line + 1);
+    // Reading on past the range's end may reach the next one: they become one.
+    if (Dirty.size() > 1 && Dirty[1].first <= Range.second + 1) {
+        Range.second = std::max(Range.second, Dirty[1].second);
+        Dirty.erase(Dirty.begin() + 1);
+    }
+}
+
 TJsOutline::TRows TJsOutline::Refresh() {
     std::int32_t Done = -1;
     for (const TRange& Range : Dirty)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,12 @@ class TJsOutline {
     void Changed(std::int32_t First, std::int32_t Last, std::int32_t LineCount);
     // Reads what the changes since the last refresh left to read.
     TRows Refresh();
+    // Line as a lexer just lexed it, from state Start to End, into Classes:
+    // taken as read when it is the next line to read, it starts in Start and
+    // no rows follow its own, so that a text lexed from the top (after
+    // opening, say) is not lexed a second time for its outline.
+    void Take(std::int32_t Line, std::u16string_view Text, const std::vector<TJsClass>& Classes,
+              const TJsLineState& Start, const TJsLineState& End);
 
     const std::vector<TJsDecl>& Decls() const { return FDecls; }
     std::int32_t LineCount() const { return Lines; }

@@ -69,6 +69,8 @@ class TLineOutliner {
         : Text(Text), Classes(Classes), Line(Line), State(Start), Out(Out) {}
 
     TJsOutlineState Run() {
+        // Every token takes at least one unit of the line: one allocation.
+        Tokens.reserve(Text.size());
         Tokenize();
         LastBefore = static_cast<TTok>(State.Last);
         for (std::size_t I = 0; I < Tokens.size(); ++I) {

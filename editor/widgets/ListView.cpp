@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "CaptionSizeDelegate.h"
+
 TListView::TListView(QWidget* Parent) : QListWidget(Parent) {
     setViewMode(QListView::ListMode);
     setFlow(QListView::TopToBottom);
@@ -10,6 +12,7 @@ TListView::TListView(QWidget* Parent) : QListWidget(Parent) {
     setIconSize(QSize(16, 16));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TCaptionSizeDelegate(this));
 }
 
 QListWidgetItem* TListView::Selected() const {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "JsLineIndex.h"
 #include "JsOutline.h"
 #include "JsOutlineLine.h"
 
@@ -213,6 +215,87 @@ TEST_F(OutlineEditTest, RandomEditsListAsFromScratch) {
         Refresh();
         ExpectAsFromScratch("step " + std::to_string(Step));
         if (Text.size() > 2000) Load(Script);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The same, with a lexer's index of the same text outlining the lines it
+// lexes on the way, as the editor's idle lexing does.
+class OutlineTakenFromLexingTest : public OutlineEditTest {
+  protected:
+    OutlineTakenFromLexingTest() {
+        Index.SetOnLexed(
+            [this](std::int32_t Line, std::u16string_view LineText,
+                   const std::vector<TJsClass>& Classes, const TJsLineState& Start,
+                   const TJsLineState& End) { Outline.Take(Line, LineText, Classes, Start, End); });
+    }
+    void LoadUnread(std::u16string Script) {
+        Text = std::move(Script);
+        Outline.Reset(Lines());
+        Index.Reset(Lines());
+    }
+    void EditBoth(std::size_t Pos, std::size_t Removed, std::u16string_view Added) {
+        Edit(Pos, Removed, Added);
+        Index.Changed(LineOf(Pos), LineOf(Pos + Added.size()), Lines());
+    }
+
+    TJsLineIndex Index{[this](std::int32_t Line, std::u16string& Out) { Out = LineAt(Line); }};
+};
+
+TEST_F(OutlineTakenFromLexingTest, ATextLexedFromTheTopIsNotReadAgain) {
+    std::u16string Script;
+    for (int I = 0; I < 300; ++I)
+        Script += u"function f" + std::u16string(1, char16_t(u'a' + I % 26)) +
+                  u"() {\n  var x = `a\n${b}`; /* c\n */ }\n";
+    LoadUnread(Script);
+    while (!Index.Extend(std::chrono::steady_clock::duration::zero())) {
+    }
+    Refresh();
+    // Only the last line is read: no state after it is needed, so the index
+    // never lexes it.
+    EXPECT_EQ(Outline.LinesRead(), 1);
+    ExpectAsFromScratch("lexed");
+    // After an edit the outline reads its line itself.
+    EditBoth(Text.find(u"var x"), 0, u"let y; ");
+    Index.Extend(std::chrono::steady_clock::duration::zero());
+    Refresh();
+    EXPECT_EQ(Outline.LinesRead(), 2);
+    ExpectAsFromScratch("edited");
+}
+
+// Edits, lexing of part of the text and refreshes in random order; most
+// edits in the script's long tail without declarations, where lexed lines
+// are taken.
+TEST_F(OutlineTakenFromLexingTest, RandomEditsAndLexingListAsFromScratch) {
+    std::u16string Script;
+    for (int I = 0; I < 10; ++I)
+        Script +=
+            u"var a = 1,\n  b = function () {\n  let c;\n};\nclass K {\n  m() {}\n}\n"
+            u"/* var d; */\nfunction e() { return `x${y}`; }\n";
+    for (int I = 0; I < 60; ++I) Script += u"x = [1,\n 2]; // note\n";
+    const std::vector<std::u16string_view> Pieces = {u"\n", u"{", u"}",     u"/*", u"*/", u"\"",
+                                                     u"`",  u"(", u"var z", u",",  u";",  u"}\n{"};
+    std::mt19937 Random(21);
+    LoadUnread(Script);
+    for (int Step = 0; Step < 600; ++Step) {
+        const unsigned Action = Random() % 5;
+        if (Action == 0) {
+            Index.Extend(std::chrono::steady_clock::duration::zero());
+        } else if (Action == 1) {
+            Index.StateAt(static_cast<std::int32_t>(Random() % static_cast<unsigned>(Lines())));
+        } else if (Action <= 3) {
+            const std::size_t Tail = Random() % 4 == 0 ? 0 : Text.size() * 2 / 3;
+            const std::size_t Pos = Tail + Random() % (Text.size() - Tail + 1);
+            const std::size_t Removed = std::min<std::size_t>(Random() % 4, Text.size() - Pos);
+            EditBoth(Pos, Removed, Pieces[Random() % Pieces.size()]);
+        } else {
+            Refresh();
+            ExpectAsFromScratch("step " + std::to_string(Step));
+        }
+        if (Text.size() > 6000) LoadUnread(Script);
     }
 }
 
