@@ -18,6 +18,7 @@
 #include "AboutInfo.h"
 #include "BusyCursor.h"
 #include "ColorMemo.h"
+#include "DarkPalette.h"
 #include "DocumentFile.h"
 #include "DocumentSession.h"
 #include "DropDownButton.h"
@@ -353,6 +354,19 @@ void TJSEditor::CreateColouring(QAction* Export) {
     FormStorage1->AddStoredText(
         {"Colouring", [this] { return ClassicColouring->isChecked() ? "classic" : "language"; },
          [this](const std::string& Value) { ClassicColouring->setChecked(Value == "classic"); }});
+    CreatePaletteChoice();
+}
+
+void TJSEditor::CreatePaletteChoice() {
+    DarkPaletteChoice = Named(new QAction("Dark palette", this), "DarkPaletteChoice");
+    DarkPaletteChoice->setCheckable(true);
+    TextAreaMenu->AddAction(DarkPaletteChoice);
+    // An empty palette sets nothing of its own: the window inherits again.
+    connect(DarkPaletteChoice, &QAction::toggled, this,
+            [this](bool Dark) { setPalette(Dark ? DarkPalette() : QPalette()); });
+    FormStorage1->AddStoredText(
+        {"Palette", [this] { return DarkPaletteChoice->isChecked() ? "dark" : "desktop"; },
+         [this](const std::string& Value) { DarkPaletteChoice->setChecked(Value == "dark"); }});
 }
 
 // The procedure browser lists what the colouring reads: the language outline,

@@ -108,6 +108,7 @@ class TJSEditor : public QMainWindow {
     void CreateFindBar();
     void CreateCommands();
     void CreateColouring(QAction* Export);
+    void CreatePaletteChoice();
     void FollowColouringInProcedures();
     void CreateImages();
     void SetTabOrder();
@@ -194,6 +195,9 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TRecoveryJournal> Journal;
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
+    // In the text area's menu: the window in a dark palette of its own, for
+    // a desktop that offers none; off, it takes the desktop's palette.
+    QAction* DarkPaletteChoice = nullptr;
 
     // Placement: whether the frame is known, the frame (none until it is
     // known) and where the outer rectangle goes once it is.

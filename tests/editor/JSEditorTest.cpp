@@ -1,4 +1,5 @@
 #include "ColorMemo.h"
+#include "DarkPalette.h"
 #include "JSEditor.h"
 #include "WordBreak.h"
 
@@ -417,7 +418,7 @@ TEST_F(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
                 ElementsAreArray(std::vector<std::string>{
                     "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix,
                     "NormPos", "Visible", "ProcedurePanel_Width", "Objects_Width",
-                    "ObjectPanel_Height", "Colouring"}));
+                    "ObjectPanel_Height", "Colouring", "Palette"}));
     for (const auto& Write : Store.Writes) EXPECT_EQ(Write.Section, "Options");
     EXPECT_EQ(Stored("ObjectPanel_Height"), "10");
 }
@@ -441,6 +442,39 @@ TEST_F(JSEditorSaveTest, TheColouringChosenIsKeptBetweenRuns) {
         Classic->setChecked(!Case.Classic);
         ASSERT_TRUE(Editor.close());
         EXPECT_EQ(Stored("Colouring"), Case.Classic ? "language" : "classic");
+    }
+}
+
+TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextArea) {
+    const struct {
+        const char* Stored;  // none when nothing is stored
+        bool Dark;
+    } Cases[] = {{nullptr, false}, {"dark", true}, {"desktop", false}, {"Dark!", false}};
+    const QColor DesktopBase = QApplication::palette().color(QPalette::Base);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Stored ? Case.Stored : "nothing stored");
+        Store.Values.clear();
+        if (Case.Stored) Store.Values[{"Options", "Palette"}] = Case.Stored;
+        TJSEditor Editor(Ui, Store);
+        Show(Editor);
+        auto* Dark = Editor.findChild<QAction*>("DarkPaletteChoice");
+        ASSERT_NE(Dark, nullptr);
+        EXPECT_EQ(Dark->isChecked(), Case.Dark);
+        auto* Memo = Editor.findChild<TColorMemo*>("ColorMemo");
+        EXPECT_EQ(Memo->palette().color(QPalette::Base),
+                  Case.Dark ? DarkPalette().color(QPalette::Base) : DesktopBase);
+        // The classic rules show which set the colouring took.
+        const auto KeywordColour = [&] {
+            Editor.findChild<QAction*>("ClassicColouring")->setChecked(true);
+            return Memo->ColorRules()[0].DefKeyColor();
+        };
+        EXPECT_EQ(KeywordColour(), Case.Dark ? 0xFF9999u : clBlue);
+        Dark->setChecked(!Case.Dark);
+        EXPECT_EQ(Memo->palette().color(QPalette::Base),
+                  Case.Dark ? DesktopBase : DarkPalette().color(QPalette::Base));
+        EXPECT_EQ(KeywordColour(), Case.Dark ? clBlue : 0xFF9999u);
+        ASSERT_TRUE(Editor.close());
+        EXPECT_EQ(Stored("Palette"), Case.Dark ? "desktop" : "dark");
     }
 }
 
