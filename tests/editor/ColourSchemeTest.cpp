@@ -96,6 +96,14 @@ TEST_F(ColourSchemeTest, TheApplicationsPaletteSwitchesTheSet) {
     EXPECT_EQ(Colouring.Scheme(), Light);
 }
 
+TEST_F(ColourSchemeTest, AStyleSheetsDarkBackgroundCountsAsTheGround) {
+    Host.setStyleSheet("QPlainTextEdit { background: #202020; color: #e0e0e0; }");
+    EXPECT_EQ(Colouring.Scheme(), Dark);
+    ExpectSet(Dark);
+    Host.setStyleSheet("");
+    EXPECT_EQ(Colouring.Scheme(), Light);
+}
+
 TEST_F(ColourSchemeTest, TheClassicRulesTakeTheSetOfTheGroundAndSwitchWithIt) {
     Colouring.SetMode(TLanguageColouring::TMode::Classic);
     Memo.setPalette(DarkPalette());
