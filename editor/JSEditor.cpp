@@ -42,6 +42,7 @@
 #include "QtText.h"
 #include "RecentFiles.h"
 #include "RecoveryOffer.h"
+#include "SchemeWatch.h"
 #include "StatusLine.h"
 #include "TextAreaMenu.h"
 #include "UiServices.h"
@@ -78,8 +79,8 @@ constexpr QSize MinRestoredSize(200, 150);
 QFont TextFont() { return PixelFont("Courier New", 12); }
 
 // The glyph with its own picture for the disabled button.
-QIcon GlyphIcon(TGlyph Glyph) {
-    QIcon Icon(DrawGlyph(Glyph, true));
+QIcon GlyphIcon(TGlyph Glyph, TColorScheme Scheme = TColorScheme::Light) {
+    QIcon Icon(DrawGlyph(Glyph, true, Scheme));
     Icon.addPixmap(DrawGlyph(Glyph, false), QIcon::Disabled);
     return Icon;
 }
@@ -210,6 +211,7 @@ void TJSEditor::CreateToolbar(QWidget* Parent) {
     DropdownBtn = Named(new TDropDownButton(Panel1), "DropdownBtn");
     DropdownBtn->setGeometry(59, ButtonTop, 14, 26);
     DropdownBtn->setIcon(GlyphIcon(TGlyph::Dropdown));
+    ButtonGlyphs.emplace_back(DropdownBtn, TGlyph::Dropdown);
     DropdownBtn->setIconSize(GlyphSize(TGlyph::Dropdown));
     DropdownBtn->SetDropDownMenu(RecentFiles->DropDownMenu());
     SaveBtn = AddButton(Panel1, "SaveBtn", 76, ButtonTop, TGlyph::Save, "Save file");
@@ -235,6 +237,7 @@ QToolButton* TJSEditor::AddButton(QWidget* Parent, const char* Name, int Left, i
     Button->setAutoRaise(true);
     Button->setGeometry(QRect(QPoint(Left, Top), ButtonSize));
     Button->setIcon(GlyphIcon(Glyph));
+    ButtonGlyphs.emplace_back(Button, Glyph);
     Button->setIconSize(GlyphSize(Glyph));
     Button->setToolTip(Hint);
     return Button;
@@ -552,6 +555,7 @@ void TJSEditor::closeEvent(QCloseEvent* Event) {
 bool TJSEditor::event(QEvent* Event) {
     const bool Handled = QMainWindow::event(Event);
     const QEvent::Type Type = Event->type();
+    if (Type == QEvent::PaletteChange) DrawGlyphsForGround();
     const bool Placed = Type == QEvent::Move || Type == QEvent::Resize;
     if (!FramePlaced) {
         if (Placed || Type == QEvent::WindowActivate) PlaceInFrame();
@@ -566,6 +570,13 @@ bool TJSEditor::eventFilter(QObject* Watched, QEvent* Event) {
     if (!FramePlaced && Watched == windowHandle() && Event->type() == QEvent::Expose)
         PlaceInFrame();
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TJSEditor::DrawGlyphsForGround() {
+    const TColorScheme Scheme = SchemeOfGround(palette().color(QPalette::Window));
+    if (Scheme == GlyphScheme) return;
+    GlyphScheme = Scheme;
+    for (const auto& [Button, Glyph] : ButtonGlyphs) Button->setIcon(GlyphIcon(Glyph, Scheme));
 }
 
 void TJSEditor::FormCreate() {

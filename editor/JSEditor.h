@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Glyphs.h"
 #include "RecoveryJournal.h"
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QLabel;
@@ -111,6 +113,8 @@ class TJSEditor : public QMainWindow {
     void CreatePaletteChoice();
     void FollowColouringInProcedures();
     void CreateImages();
+    // The toolbar's pictures again when the window's ground turns light or dark.
+    void DrawGlyphsForGround();
     void SetTabOrder();
     void ConnectHandlers();
     // Follows the document's file when other programs change it.
@@ -198,6 +202,9 @@ class TJSEditor : public QMainWindow {
     // In the text area's menu: the window in a dark palette of its own, for
     // a desktop that offers none; off, it takes the desktop's palette.
     QAction* DarkPaletteChoice = nullptr;
+    // Each toolbar button with its picture, and the ground they are drawn for.
+    std::vector<std::pair<QAbstractButton*, TGlyph>> ButtonGlyphs;
+    TColorScheme GlyphScheme = TColorScheme::Light;
 
     // Placement: whether the frame is known, the frame (none until it is
     // known) and where the outer rectangle goes once it is.

@@ -30,10 +30,14 @@ TSchemeHint DesktopHint() {
 }
 
 TColorScheme SchemeOf(const QWidget& Widget) {
-    return SchemeForGround(ToColor(Widget.palette().color(QPalette::Base)), DesktopHint());
+    return SchemeOfGround(Widget.palette().color(QPalette::Base));
 }
 
 }  // namespace
+
+TColorScheme SchemeOfGround(const QColor& Ground) {
+    return SchemeForGround(ToColor(Ground), DesktopHint());
+}
 
 TSchemeWatch::TSchemeWatch(QWidget& Widget, TSchemeChanged Changed)
     : Widget(Widget), Changed(std::move(Changed)), Current(SchemeOf(Widget)) {

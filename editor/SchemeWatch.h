@@ -5,7 +5,11 @@
 
 #include "ColorScheme.h"
 
+class QColor;
 class QWidget;
+
+// The scheme for text and pictures on Ground, with the desktop's hint.
+TColorScheme SchemeOfGround(const QColor& Ground);
 
 // Follows the colour set that suits a widget's ground: the scheme of its
 // palette's base colour (with the desktop's hint, where Qt has one), read

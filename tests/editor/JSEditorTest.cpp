@@ -1,5 +1,6 @@
 #include "ColorMemo.h"
 #include "DarkPalette.h"
+#include "Glyphs.h"
 #include "JSEditor.h"
 #include "WordBreak.h"
 
@@ -457,9 +458,9 @@ TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextA
         if (Case.Stored) Store.Values[{"Options", "Palette"}] = Case.Stored;
         TJSEditor Editor(Ui, Store);
         Show(Editor);
-        auto* Dark = Editor.findChild<QAction*>("DarkPaletteChoice");
-        ASSERT_NE(Dark, nullptr);
-        EXPECT_EQ(Dark->isChecked(), Case.Dark);
+        auto* Choice = Editor.findChild<QAction*>("DarkPaletteChoice");
+        ASSERT_NE(Choice, nullptr);
+        EXPECT_EQ(Choice->isChecked(), Case.Dark);
         auto* Memo = Editor.findChild<TColorMemo*>("ColorMemo");
         EXPECT_EQ(Memo->palette().color(QPalette::Base),
                   Case.Dark ? DarkPalette().color(QPalette::Base) : DesktopBase);
@@ -468,11 +469,20 @@ TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextA
             Editor.findChild<QAction*>("ClassicColouring")->setChecked(true);
             return Memo->ColorRules()[0].DefKeyColor();
         };
+        // The toolbar's pictures are drawn for the ground too.
+        const auto FindGlyphIs = [&](TColorScheme Scheme) {
+            const QIcon Icon = Editor.findChild<QToolButton*>("FindBtn")->icon();
+            return Icon.pixmap(GlyphSize(TGlyph::Find)).toImage() ==
+                   DrawGlyph(TGlyph::Find, true, Scheme).toImage();
+        };
+        using enum TColorScheme;
         EXPECT_EQ(KeywordColour(), Case.Dark ? 0xFF9999u : clBlue);
-        Dark->setChecked(!Case.Dark);
+        EXPECT_TRUE(FindGlyphIs(Case.Dark ? Dark : Light));
+        Choice->setChecked(!Case.Dark);
         EXPECT_EQ(Memo->palette().color(QPalette::Base),
                   Case.Dark ? DesktopBase : DarkPalette().color(QPalette::Base));
         EXPECT_EQ(KeywordColour(), Case.Dark ? clBlue : 0xFF9999u);
+        EXPECT_TRUE(FindGlyphIs(Case.Dark ? Light : Dark));
         ASSERT_TRUE(Editor.close());
         EXPECT_EQ(Stored("Palette"), Case.Dark ? "desktop" : "dark");
     }
