@@ -65,7 +65,7 @@ void DrawFloppy(QPainter& P, const QRectF& R, const TInks& Inks) {
 }
 
 void DrawTextLines(QPainter& P, int Width, const TInks& Inks) {
-    P.setPen(QPen(Inks.Line, 1));
+    P.setPen(QPen(Inks.Loose, 1));
     for (int Y : {3, 6, 9, 12}) P.drawLine(QPointF(1, Y + 0.5), QPointF(Width, Y + 0.5));
 }
 
@@ -206,10 +206,10 @@ QPixmap DrawGlyph(TGlyph Glyph, bool Enabled, TColorScheme Scheme) {
     return Pixmap;
 }
 
-QPixmap DrawListImage(int Index) {
+QPixmap DrawListImage(int Index, TColorScheme Scheme) {
     QPixmap Pixmap = Blank(QSize(16, 16));
     QPainter P(&Pixmap);
-    const TInks Inks = InksFor(true);
+    const TInks Inks = InksFor(true, Scheme);
     switch (Index) {
         case 0:
             P.setPen(QColor(90, 90, 90));

@@ -16,6 +16,7 @@ QPixmap DrawGlyph(TGlyph Glyph, bool Enabled = true, TColorScheme Scheme = TColo
 
 // The six 16 × 16 pictures of the object and procedure lists: 0 an object (a
 // grey box), 1 to 3 member kinds (text lines with a blue arrow, a red dot, a red
-// "!"), 4 a "var" page, 5 a "function" page.
+// "!"), 4 a "var" page, 5 a "function" page. On a dark list the text lines
+// are light.
 constexpr int ListImageCount = 6;
-QPixmap DrawListImage(int Index);
+QPixmap DrawListImage(int Index, TColorScheme Scheme = TColorScheme::Light);

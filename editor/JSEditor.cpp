@@ -178,6 +178,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     Splitter2->handle(1)->setToolTip("Drag down to see the object browser");
     setCentralWidget(Client);
     SetTabOrder();
+    DrawPicturesForGround();  // a desktop may be dark from the start
 
     RegisterStoredSizes();
     ConnectHandlers();
@@ -555,7 +556,7 @@ void TJSEditor::closeEvent(QCloseEvent* Event) {
 bool TJSEditor::event(QEvent* Event) {
     const bool Handled = QMainWindow::event(Event);
     const QEvent::Type Type = Event->type();
-    if (Type == QEvent::PaletteChange) DrawGlyphsForGround();
+    if (Type == QEvent::PaletteChange) DrawPicturesForGround();
     const bool Placed = Type == QEvent::Move || Type == QEvent::Resize;
     if (!FramePlaced) {
         if (Placed || Type == QEvent::WindowActivate) PlaceInFrame();
@@ -572,11 +573,16 @@ bool TJSEditor::eventFilter(QObject* Watched, QEvent* Event) {
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TJSEditor::DrawGlyphsForGround() {
+void TJSEditor::DrawPicturesForGround() {
     const TColorScheme Scheme = SchemeOfGround(palette().color(QPalette::Window));
     if (Scheme == GlyphScheme) return;
     GlyphScheme = Scheme;
     for (const auto& [Button, Glyph] : ButtonGlyphs) Button->setIcon(GlyphIcon(Glyph, Scheme));
+    // In place: the browsers hold the list. The procedure list's pages look
+    // the same on either ground.
+    for (int Index = 0; Index < ListImageCount; ++Index)
+        ImageList1[static_cast<std::size_t>(Index)] = QIcon(DrawListImage(Index, Scheme));
+    if (Objects) Objects->ImagesChanged();
 }
 
 void TJSEditor::FormCreate() {

@@ -113,8 +113,9 @@ class TJSEditor : public QMainWindow {
     void CreatePaletteChoice();
     void FollowColouringInProcedures();
     void CreateImages();
-    // The toolbar's pictures again when the window's ground turns light or dark.
-    void DrawGlyphsForGround();
+    // The toolbar's and the lists' pictures again when the window's ground
+    // turns light or dark.
+    void DrawPicturesForGround();
     void SetTabOrder();
     void ConnectHandlers();
     // Follows the document's file when other programs change it.
@@ -202,7 +203,7 @@ class TJSEditor : public QMainWindow {
     // In the text area's menu: the window in a dark palette of its own, for
     // a desktop that offers none; off, it takes the desktop's palette.
     QAction* DarkPaletteChoice = nullptr;
-    // Each toolbar button with its picture, and the ground they are drawn for.
+    // Each toolbar button with its picture, and the ground the pictures are drawn for.
     std::vector<std::pair<QAbstractButton*, TGlyph>> ButtonGlyphs;
     TColorScheme GlyphScheme = TColorScheme::Light;
 

@@ -488,6 +488,19 @@ TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextA
     }
 }
 
+TEST_F(JSEditorSaveTest, AWindowOpenedOnADarkDesktopDrawsItsPicturesForIt) {
+    struct TDesktopPalette {
+        QPalette Kept = QApplication::palette();
+        ~TDesktopPalette() { QApplication::setPalette(Kept); }
+    } Desktop;
+    QApplication::setPalette(DarkPalette());
+    TJSEditor Editor(Ui, Store);
+    Show(Editor);
+    const QIcon Icon = Editor.findChild<QToolButton*>("FindBtn")->icon();
+    EXPECT_EQ(Icon.pixmap(GlyphSize(TGlyph::Find)).toImage(),
+              DrawGlyph(TGlyph::Find, true, TColorScheme::Dark).toImage());
+}
+
 TEST_F(JSEditorSaveTest, DestroyingAShownWindowSavesItAsVisible) {
     {
         TJSEditor Editor(Ui, Store);
