@@ -362,7 +362,7 @@ void TJSEditor::CreateColouring(QAction* Export) {
 }
 
 void TJSEditor::CreatePaletteChoice() {
-    DarkPaletteChoice = Named(new QAction("Dark palette", this), "DarkPaletteChoice");
+    DarkPaletteChoice = Named(new QAction("Dar&k palette", this), "DarkPaletteChoice");
     DarkPaletteChoice->setCheckable(true);
     TextAreaMenu->AddAction(DarkPaletteChoice);
     // An empty palette sets nothing of its own: the window inherits again.

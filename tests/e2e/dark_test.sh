@@ -40,10 +40,11 @@ for i in "${!names[@]}"; do
   [ "$n" -eq 0 ] || fail "the dark ground shows the light set's ${names[i]} ${light_set[i]} ($n pixels)"
 done
 
-# The menu's last entry gives the window the desktop's palette back.
+# The menu's Dark palette entry (its key is K) gives the window the
+# desktop's palette back.
 click_at 300 250 3
 sleep 0.5
-xdotool key --clearmodifiers Up Return
+xdotool key --clearmodifiers k
 wait_idle 60
 screenshot "$work/light.png"
 n=$(count_colour "$work/light.png" "$area" "#FFFFFF" 2%)
