@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -146,6 +147,28 @@ TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoColouredByTheLanguageOrTheSixR
     EXPECT_EQ(Memo->ColorLimMax(), 0);
     Classic->setChecked(false);
     EXPECT_EQ(Memo->ColorRules().Count(), 1);
+}
+
+TEST_F(JSEditorTest, TheTextAreasMenuOpensInTheWindowsPalette) {
+    Show();
+    auto* Memo = Child<TColorMemo>("ColorMemo");
+    // The colour of the menu's ground while it is open, then it closes.
+    const auto MenuGround = [&] {
+        QColor Ground;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* Menu = QApplication::activePopupWidget()) {
+                Ground = Menu->palette().color(QPalette::Window);
+                Menu->close();
+            }
+        });
+        QContextMenuEvent Request(QContextMenuEvent::Mouse, QPoint(40, 40),
+                                  Memo->viewport()->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(Memo->viewport(), &Request);
+        return Ground;
+    };
+    EXPECT_EQ(MenuGround(), QApplication::palette().color(QPalette::Window));
+    Child<QAction>("DarkPaletteChoice")->setChecked(true);
+    EXPECT_EQ(MenuGround(), DarkPalette().color(QPalette::Window));
 }
 
 TEST_F(JSEditorTest, AnErrorInATextAreaHandlerIsShownAsAnError) {
