@@ -1,5 +1,6 @@
 #include "BracketMarks.h"
 
+#include "ColorSet.h"
 #include "EditControl.h"
 
 namespace {
@@ -54,7 +55,8 @@ void TBracketMarks::AddKeys(std::int32_t From, std::int32_t Size, std::span<TKey
                             int& Count) const {
     using TKind = TBracketMatch::TKind;
     if (Match.Kind != TKind::Matched && Match.Kind != TKind::Unmatched) return;
-    const TColor Color = Match.Kind == TKind::Matched ? MatchedColor : UnmatchedColor;
+    const TColorSet& Set = ColorSetOf(Scheme);
+    const TColor Color = Match.Kind == TKind::Matched ? Set.MatchedMark : Set.UnmatchedMark;
     const auto Add = [&](TTextPoint Point) {
         const std::int32_t At = PosOf(Point) - From;
         if (At < 0 || At >= Size || Count >= static_cast<int>(Keys.size())) return;

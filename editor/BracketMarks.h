@@ -5,6 +5,7 @@
 #include <span>
 
 #include "BracketMatch.h"
+#include "ColorScheme.h"
 #include "KeyDescr.h"
 
 class TEditControl;
@@ -27,9 +28,8 @@ class TBracketMarks {
     void AddKeys(std::int32_t From, std::int32_t Size, std::span<TKeyDescr> Keys, int& Count) const;
     // Where the caret goes to stand by the partner as it stands by the bracket.
     std::optional<std::int32_t> PartnerCaret() const;
-
-    static constexpr TColor MatchedColor = 0xF0D8B0;    // a light blue
-    static constexpr TColor UnmatchedColor = 0xA0A0FF;  // a light red
+    // The marks are drawn in the colours of Scheme's set from the next pass on.
+    void SetScheme(TColorScheme Value) { Scheme = Value; }
 
   private:
     std::int32_t PosOf(TTextPoint Point) const;
@@ -41,4 +41,5 @@ class TBracketMarks {
     TClassedLineReader ReadLine;
     TBracketMatch Match;
     std::int32_t Caret = -1;
+    TColorScheme Scheme = TColorScheme::Light;
 };

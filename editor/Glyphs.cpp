@@ -11,14 +11,22 @@ struct TInks {
     QColor Blue;
     QColor Red;
     QColor Yellow;
+    // Strokes that stand on the toolbar's own ground rather than on paper.
+    QColor Loose;
 };
 
-TInks InksFor(bool Enabled) {
-    if (Enabled)
-        return {QColor(40, 40, 40), Qt::white, QColor(30, 80, 200), QColor(210, 30, 30),
-                QColor(235, 190, 60)};
+TInks InksFor(bool Enabled, TColorScheme Scheme = TColorScheme::Light) {
+    if (Enabled) {
+        const QColor Line(40, 40, 40);
+        return {Line,
+                Qt::white,
+                QColor(30, 80, 200),
+                QColor(210, 30, 30),
+                QColor(235, 190, 60),
+                Scheme == TColorScheme::Dark ? QColor(220, 220, 220) : Line};
+    }
     const QColor Grey(150, 150, 150);
-    return {Grey, QColor(235, 235, 235), Grey, Grey, QColor(200, 200, 200)};
+    return {Grey, QColor(235, 235, 235), Grey, Grey, QColor(200, 200, 200), Grey};
 }
 
 QPixmap Blank(QSize Size) {
@@ -57,7 +65,7 @@ void DrawFloppy(QPainter& P, const QRectF& R, const TInks& Inks) {
 }
 
 void DrawTextLines(QPainter& P, int Width, const TInks& Inks) {
-    P.setPen(QPen(Inks.Line, 1));
+    P.setPen(QPen(Inks.Loose, 1));
     for (int Y : {3, 6, 9, 12}) P.drawLine(QPointF(1, Y + 0.5), QPointF(Width, Y + 0.5));
 }
 
@@ -89,14 +97,14 @@ void PaintOpen(QPainter& P, const TInks& Inks) {
 
 void PaintDropdown(QPainter& P, const TInks& Inks) {
     P.setPen(Qt::NoPen);
-    P.setBrush(Inks.Line);
+    P.setBrush(Inks.Loose);
     P.drawPolygon(QPolygonF({QPointF(0, 5.5), QPointF(7, 5.5), QPointF(3.5, 9)}));
 }
 
 void PaintSaveAs(QPainter& P, const TInks& Inks) {
     DrawFloppy(P, QRectF(1.5, 1.5, 14, 14), Inks);
     P.setPen(Qt::NoPen);
-    P.setBrush(Inks.Line);
+    P.setBrush(Inks.Loose);
     for (double X : {11.0, 14.5, 18.0}) P.drawEllipse(QPointF(X, 18), 1.2, 1.2);
 }
 
@@ -110,16 +118,16 @@ void PaintHtml(QPainter& P, const TInks& Inks) {
 // The HTML page with an arrow out of it: saved to a file.
 void PaintExportHtml(QPainter& P, const TInks& Inks) {
     PaintHtml(P, Inks);
-    P.setPen(QPen(Inks.Line, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    P.setPen(QPen(Inks.Loose, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.drawLine(QPointF(13, 17), QPointF(19, 17));
     P.drawPolyline(QPolygonF({QPointF(16.5, 14.5), QPointF(19, 17), QPointF(16.5, 19.5)}));
 }
 
 void PaintFind(QPainter& P, const TInks& Inks) {
-    P.setPen(QPen(Inks.Line, 2));
+    P.setPen(QPen(Inks.Loose, 2));
     P.setBrush(Inks.Paper);
     P.drawEllipse(QPointF(8, 8), 5, 5);
-    P.setPen(QPen(Inks.Line, 3, Qt::SolidLine, Qt::RoundCap));
+    P.setPen(QPen(Inks.Loose, 3, Qt::SolidLine, Qt::RoundCap));
     P.drawLine(QPointF(12, 12), QPointF(18, 18));
 }
 
@@ -158,11 +166,11 @@ QSize GlyphSize(TGlyph Glyph) {
     }
 }
 
-QPixmap DrawGlyph(TGlyph Glyph, bool Enabled) {
+QPixmap DrawGlyph(TGlyph Glyph, bool Enabled, TColorScheme Scheme) {
     QPixmap Pixmap = Blank(GlyphSize(Glyph));
     QPainter P(&Pixmap);
     P.setRenderHint(QPainter::Antialiasing);
-    const TInks Inks = InksFor(Enabled);
+    const TInks Inks = InksFor(Enabled, Scheme);
     switch (Glyph) {
         case TGlyph::NewFile:
             PaintNewFile(P, Inks);
@@ -198,10 +206,10 @@ QPixmap DrawGlyph(TGlyph Glyph, bool Enabled) {
     return Pixmap;
 }
 
-QPixmap DrawListImage(int Index) {
+QPixmap DrawListImage(int Index, TColorScheme Scheme) {
     QPixmap Pixmap = Blank(QSize(16, 16));
     QPainter P(&Pixmap);
-    const TInks Inks = InksFor(true);
+    const TInks Inks = InksFor(true, Scheme);
     switch (Index) {
         case 0:
             P.setPen(QColor(90, 90, 90));

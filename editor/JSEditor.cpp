@@ -18,6 +18,7 @@
 #include "AboutInfo.h"
 #include "BusyCursor.h"
 #include "ColorMemo.h"
+#include "DarkPalette.h"
 #include "DocumentFile.h"
 #include "DocumentSession.h"
 #include "DropDownButton.h"
@@ -41,6 +42,7 @@
 #include "QtText.h"
 #include "RecentFiles.h"
 #include "RecoveryOffer.h"
+#include "SchemeWatch.h"
 #include "StatusLine.h"
 #include "TextAreaMenu.h"
 #include "UiServices.h"
@@ -77,8 +79,8 @@ constexpr QSize MinRestoredSize(200, 150);
 QFont TextFont() { return PixelFont("Courier New", 12); }
 
 // The glyph with its own picture for the disabled button.
-QIcon GlyphIcon(TGlyph Glyph) {
-    QIcon Icon(DrawGlyph(Glyph, true));
+QIcon GlyphIcon(TGlyph Glyph, TColorScheme Scheme = TColorScheme::Light) {
+    QIcon Icon(DrawGlyph(Glyph, true, Scheme));
     Icon.addPixmap(DrawGlyph(Glyph, false), QIcon::Disabled);
     return Icon;
 }
@@ -176,6 +178,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     Splitter2->handle(1)->setToolTip("Drag down to see the object browser");
     setCentralWidget(Client);
     SetTabOrder();
+    DrawPicturesForGround();  // a desktop may be dark from the start
 
     RegisterStoredSizes();
     ConnectHandlers();
@@ -209,6 +212,7 @@ void TJSEditor::CreateToolbar(QWidget* Parent) {
     DropdownBtn = Named(new TDropDownButton(Panel1), "DropdownBtn");
     DropdownBtn->setGeometry(59, ButtonTop, 14, 26);
     DropdownBtn->setIcon(GlyphIcon(TGlyph::Dropdown));
+    ButtonGlyphs.emplace_back(DropdownBtn, TGlyph::Dropdown);
     DropdownBtn->setIconSize(GlyphSize(TGlyph::Dropdown));
     DropdownBtn->SetDropDownMenu(RecentFiles->DropDownMenu());
     SaveBtn = AddButton(Panel1, "SaveBtn", 76, ButtonTop, TGlyph::Save, "Save file");
@@ -234,6 +238,7 @@ QToolButton* TJSEditor::AddButton(QWidget* Parent, const char* Name, int Left, i
     Button->setAutoRaise(true);
     Button->setGeometry(QRect(QPoint(Left, Top), ButtonSize));
     Button->setIcon(GlyphIcon(Glyph));
+    ButtonGlyphs.emplace_back(Button, Glyph);
     Button->setIconSize(GlyphSize(Glyph));
     Button->setToolTip(Hint);
     return Button;
@@ -353,6 +358,19 @@ void TJSEditor::CreateColouring(QAction* Export) {
     FormStorage1->AddStoredText(
         {"Colouring", [this] { return ClassicColouring->isChecked() ? "classic" : "language"; },
          [this](const std::string& Value) { ClassicColouring->setChecked(Value == "classic"); }});
+    CreatePaletteChoice();
+}
+
+void TJSEditor::CreatePaletteChoice() {
+    DarkPaletteChoice = Named(new QAction("Dar&k palette", this), "DarkPaletteChoice");
+    DarkPaletteChoice->setCheckable(true);
+    TextAreaMenu->AddAction(DarkPaletteChoice);
+    // An empty palette sets nothing of its own: the window inherits again.
+    connect(DarkPaletteChoice, &QAction::toggled, this,
+            [this](bool Dark) { setPalette(Dark ? DarkPalette() : QPalette()); });
+    FormStorage1->AddStoredText(
+        {"Palette", [this] { return DarkPaletteChoice->isChecked() ? "dark" : "desktop"; },
+         [this](const std::string& Value) { DarkPaletteChoice->setChecked(Value == "dark"); }});
 }
 
 // The procedure browser lists what the colouring reads: the language outline,
@@ -538,6 +556,7 @@ void TJSEditor::closeEvent(QCloseEvent* Event) {
 bool TJSEditor::event(QEvent* Event) {
     const bool Handled = QMainWindow::event(Event);
     const QEvent::Type Type = Event->type();
+    if (Type == QEvent::PaletteChange) DrawPicturesForGround();
     const bool Placed = Type == QEvent::Move || Type == QEvent::Resize;
     if (!FramePlaced) {
         if (Placed || Type == QEvent::WindowActivate) PlaceInFrame();
@@ -552,6 +571,18 @@ bool TJSEditor::eventFilter(QObject* Watched, QEvent* Event) {
     if (!FramePlaced && Watched == windowHandle() && Event->type() == QEvent::Expose)
         PlaceInFrame();
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TJSEditor::DrawPicturesForGround() {
+    const TColorScheme Scheme = SchemeOfGround(palette().color(QPalette::Window));
+    if (Scheme == GlyphScheme) return;
+    GlyphScheme = Scheme;
+    for (const auto& [Button, Glyph] : ButtonGlyphs) Button->setIcon(GlyphIcon(Glyph, Scheme));
+    // In place: the browsers hold the list. The procedure list's pages look
+    // the same on either ground.
+    for (int Index = 0; Index < ListImageCount; ++Index)
+        ImageList1[static_cast<std::size_t>(Index)] = QIcon(DrawListImage(Index, Scheme));
+    if (Objects) Objects->ImagesChanged();
 }
 
 void TJSEditor::FormCreate() {

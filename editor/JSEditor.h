@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Glyphs.h"
 #include "RecoveryJournal.h"
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QLabel;
@@ -108,8 +110,12 @@ class TJSEditor : public QMainWindow {
     void CreateFindBar();
     void CreateCommands();
     void CreateColouring(QAction* Export);
+    void CreatePaletteChoice();
     void FollowColouringInProcedures();
     void CreateImages();
+    // The toolbar's and the lists' pictures again when the window's ground
+    // turns light or dark.
+    void DrawPicturesForGround();
     void SetTabOrder();
     void ConnectHandlers();
     // Follows the document's file when other programs change it.
@@ -194,6 +200,12 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TRecoveryJournal> Journal;
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
+    // In the text area's menu: the window in a dark palette of its own, for
+    // a desktop that offers none; off, it takes the desktop's palette.
+    QAction* DarkPaletteChoice = nullptr;
+    // Each toolbar button with its picture, and the ground the pictures are drawn for.
+    std::vector<std::pair<QAbstractButton*, TGlyph>> ButtonGlyphs;
+    TColorScheme GlyphScheme = TColorScheme::Light;
 
     // Placement: whether the frame is known, the frame (none until it is
     // known) and where the outer rectangle goes once it is.

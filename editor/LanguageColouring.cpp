@@ -10,6 +10,7 @@
 #include "JsLexer.h"
 #include "JsPalette.h"
 #include "ScanText.h"
+#include "SchemeWatch.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
     });
     connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateBracketMarks(); });
     connect(&Memo, &QPlainTextEdit::textChanged, this, [this] { UpdateBracketMarks(); });
+    SchemeWatch =
+        std::make_unique<TSchemeWatch>(Memo, [this](TColorScheme Scheme) { SetScheme(Scheme); });
+    CurrentScheme = SchemeWatch->Scheme();
+    Marks->SetScheme(CurrentScheme);
     UseLanguageRules();
 }
 
@@ -75,6 +80,18 @@ void TLanguageColouring::SetMode(TMode Mode) {
         UseLanguageRules();
     else
         UseClassicRules();
+}
+
+void TLanguageColouring::SetScheme(TColorScheme Scheme) {
+    if (Scheme == CurrentScheme) return;
+    CurrentScheme = Scheme;
+    Marks->SetScheme(Scheme);
+    // The language keys take their colours at every pass; the classic rules
+    // hold theirs.
+    if (Current == TMode::Classic)
+        UseClassicRules();
+    else
+        Memo.DrawColors(false);
 }
 
 void TLanguageColouring::UpdateBracketMarks() {
@@ -103,7 +120,7 @@ void TLanguageColouring::UseClassicRules() {
     Memo.SetOnCaretLineOnly(nullptr);
     Memo.SetColorLimMax(0);
     TDrawRules Rules;
-    LoadJSEditorRules(Rules);
+    LoadJSEditorRules(Rules, CurrentScheme);
     Memo.SetColorRules(&Rules);
     UpdateBracketMarks();
 }
@@ -187,8 +204,9 @@ void TLanguageColouring::DrawKeys(std::string_view Scanned, std::span<TKeyDescr>
             while (End < Length && Classes[static_cast<std::size_t>(End)] == Class) ++End;
             if (Class != TJsClass::Plain) {
                 if (Count == static_cast<int>(Keys.size())) return;
-                Keys[static_cast<std::size_t>(Count++)] = TKeyDescr{
-                    Offset + i, std::min(Offset + End, Size) - 1, JsClassColor(Class), 0, false};
+                Keys[static_cast<std::size_t>(Count++)] =
+                    TKeyDescr{Offset + i, std::min(Offset + End, Size) - 1,
+                              JsClassColor(Class, CurrentScheme), 0, false};
             }
             i = End;
         }

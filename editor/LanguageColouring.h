@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BracketMarks.h"
+#include "ColorScheme.h"
 #include "JsClass.h"
 #include "JsLineIndex.h"
 #include "JsOutline.h"
@@ -18,10 +19,13 @@
 class QTimer;
 class TColorMemo;
 class TColorRule;
+class TSchemeWatch;
 
 // How the text area colours the script: as the JavaScript lexer reads it,
 // through one event rule whose keys come from the lexer's line index, or by
-// the six classic colour rules.
+// the six classic colour rules. Either is drawn in the light or the dark
+// colour set, whichever suits the text area's ground; a change of palette
+// switches the set and colours the view again.
 class TLanguageColouring : public QObject {
   public:
     enum class TMode { Language, Classic };
@@ -42,6 +46,9 @@ class TLanguageColouring : public QObject {
     // The lexer's state at the start of line Line.
     TJsLineState LineStartState(std::int32_t Line) { return Index.StateAt(Line); }
     void SetMode(TMode Mode);
+    TColorScheme Scheme() const { return CurrentScheme; }
+    // Colours the view in Scheme's set (the palette sets it by itself).
+    void SetScheme(TColorScheme Scheme);
 
     // The records a pass may take at most: a view of long lines holds many runs.
     static constexpr int RunLimit = 32768;
@@ -60,6 +67,7 @@ class TLanguageColouring : public QObject {
 
     TColorMemo& Memo;
     TMode Current = TMode::Language;
+    TColorScheme CurrentScheme = TColorScheme::Light;
     TJsLineIndex Index;
     TJsOutline FOutline;
     // Idle time extends the index to the end of the text, a slice at a time.
@@ -79,4 +87,5 @@ class TLanguageColouring : public QObject {
     std::u16string MatchText;
     std::vector<TJsClass> MatchClasses;
     std::unique_ptr<TBracketMarks> Marks;
+    std::unique_ptr<TSchemeWatch> SchemeWatch;
 };

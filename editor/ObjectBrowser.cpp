@@ -111,6 +111,14 @@ void TObjectBrowser::ObjectsClick() {
     }
 }
 
+void TObjectBrowser::ImagesChanged() {
+    for (int Row = 0; Row < Members->count(); ++Row) {
+        QListWidgetItem& Member = *Members->item(Row);
+        Member.setIcon(ImageOf(Images, Member.data(KindRole).toInt()));
+    }
+    Objects->viewport()->update();
+}
+
 void TObjectBrowser::MembersDblClick() {
     const QListWidgetItem* Member = Members->Selected();
     if (!Member) return;

@@ -35,6 +35,8 @@ class TObjectBrowser {
     void ObjectsDrawItem(QPainter& Canvas, int Index, const QRect& Rect, QStyle::State State);
     void MembersDblClick();
     void MembersMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // The pictures were drawn again: the lists show the new ones.
+    void ImagesChanged();
 
   private:
     TEditControl& Text;

@@ -6,6 +6,23 @@
 
 #include "ColorMemo.h"
 
+namespace {
+
+// Palette with every colour set as its own: a widget given it keeps all of
+// them rather than taking those it did not set from the application.
+QPalette AllSet(const QPalette& Palette) {
+    QPalette Own;
+    for (const QPalette::ColorGroup Group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int Role = 0; Role < QPalette::NColorRoles; ++Role) {
+            const auto ColorRole = static_cast<QPalette::ColorRole>(Role);
+            Own.setBrush(Group, ColorRole, Palette.brush(Group, ColorRole));
+        }
+    return Own;
+}
+
+}  // namespace
+
 TTextAreaMenu::TTextAreaMenu(TColorMemo& Memo) : QObject(&Memo), Memo(Memo) {
     // A right-click reaches the viewport, the menu key the memo itself.
     Memo.installEventFilter(this);
@@ -20,6 +37,9 @@ bool TTextAreaMenu::eventFilter(QObject* Watched, QEvent* Event) {
         return QObject::eventFilter(Watched, Event);
     const auto& Request = static_cast<QContextMenuEvent&>(*Event);
     const std::unique_ptr<QMenu> Menu(Memo.createStandardContextMenu(Request.pos()));
+    // A popup is a window of its own, which takes the application's palette
+    // rather than one the editor's window was given.
+    Menu->setPalette(AllSet(Memo.palette()));
     Menu->addSeparator();
     for (QAction* Action : Actions) Menu->addAction(Action);
     Menu->exec(Request.globalPos());

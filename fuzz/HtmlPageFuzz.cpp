@@ -34,7 +34,7 @@ struct TShown {
 
 std::string ColorOf(TJsClass Class) {
     if (JsClassInTextColor(Class)) return {};
-    const TColor Color = JsClassColor(Class);
+    const TColor Color = JsClassColor(Class, TColorScheme::Light);
     char Hex[8];
     std::snprintf(Hex, sizeof Hex, "%02x%02x%02x", Color & 0xFF, (Color >> 8) & 0xFF,
                   (Color >> 16) & 0xFF);

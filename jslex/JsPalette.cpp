@@ -1,19 +1,22 @@
 #include "JsPalette.h"
 
-TColor JsClassColor(TJsClass Class) {
+#include "ColorSet.h"
+
+TColor JsClassColor(TJsClass Class, TColorScheme Scheme) {
+    const TColorSet& Set = ColorSetOf(Scheme);
     switch (Class) {
         case TJsClass::Plain:
             return clWindowText;
         case TJsClass::Keyword:
-            return clBlue;
+            return Set.Keyword;
         case TJsClass::WindowObject:
-            return clNavy;
+            return Set.WindowObject;
         case TJsClass::String:
-            return clFuchsia;
+            return Set.String;
         case TJsClass::Comment:
-            return clGreen;
+            return Set.Comment;
         case TJsClass::Bracket:
-            return clPurple;
+            return Set.Bracket;
     }
     return clWindowText;
 }

@@ -1,5 +1,6 @@
 #include "JSEditorRules.h"
 
+#include "ColorSet.h"
 #include "DrawRules.h"
 
 namespace {
@@ -17,16 +18,18 @@ TColorRule& AddRule(TDrawRules& Rules, TKeyDrawingType Kind, std::uint8_t ZOrder
 
 }  // namespace
 
-void LoadJSEditorRules(TDrawRules& Rules) {
-    AddRule(Rules, dtKeyShow, 0, true, false, clBlue).Keywords() = {
+void LoadJSEditorRules(TDrawRules& Rules, TColorScheme Scheme) {
+    const TColorSet& Set = ColorSetOf(Scheme);
+    AddRule(Rules, dtKeyShow, 0, true, false, Set.Keyword).Keywords() = {
         "function", "var", "for", "while", "if", "else", "return", "this", "false", "true"};
     // Strings: the double quote both opens and closes.
-    AddRule(Rules, dtBeginEnd, 1, false, false, clFuchsia).KeyBegEndLst() = {"\";\""};
-    AddRule(Rules, dtBeginLineEnd, 2, false, false, clGreen).KeyLineEndLst() = {"//"};
-    AddRule(Rules, dtKeyShow, 0, true, false, clNavy).Keywords() = {
+    AddRule(Rules, dtBeginEnd, 1, false, false, Set.String).KeyBegEndLst() = {"\";\""};
+    AddRule(Rules, dtBeginLineEnd, 2, false, false, Set.Comment).KeyLineEndLst() = {"//"};
+    AddRule(Rules, dtKeyShow, 0, true, false, Set.WindowObject).Keywords() = {
         "anchor",  "button", "checkbox", "date",  "document",  "frame",    "form",    "hidden",
         "history", "link",   "location", "math",  "navigator", "password", "radio",   "reset",
         "select",  "string", "submit",   "reset", "window",    "text",     "textarea"};
-    AddRule(Rules, dtBeginEnd, 3, false, false, clGreen).KeyBegEndLst() = {"/*;*/"};
-    AddRule(Rules, dtKeyShow, 0, false, true, clPurple).Keywords() = {"{", "}", "(", ")", "[", "]"};
+    AddRule(Rules, dtBeginEnd, 3, false, false, Set.Comment).KeyBegEndLst() = {"/*;*/"};
+    AddRule(Rules, dtKeyShow, 0, false, true, Set.Bracket).Keywords() = {"{", "}", "(",
+                                                                         ")", "[", "]"};
 }

@@ -46,8 +46,9 @@ void AppendTitle(std::string& Out, std::string_view Title) {
     }
 }
 
+// A page is read on a browser's own white ground: the light set.
 std::string SpanStart(TJsClass Class) {
-    const TColor Color = JsClassColor(Class);
+    const TColor Color = JsClassColor(Class, TColorScheme::Light);
     char Start[32];
     std::snprintf(Start, sizeof Start, "<span style=\"color:#%02x%02x%02x\">", Color & 0xFF,
                   (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);

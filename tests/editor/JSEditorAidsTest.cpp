@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "BracketMarks.h"
+#include "ColorSet.h"
 #include "EditorWindow.h"
 #include "FindBar.h"
 #include "WordBreak.h"
@@ -185,12 +186,13 @@ TEST_F(EditingAidsTest, TheBracketAndItsPartnerAreDrawnOnAMarkedBackground) {
     };
     Memo().LoadText(u"f(a);\r\ng(b;");
     Memo().setFocus();
+    const TColorSet& Light = ColorSetOf(TColorScheme::Light);
     Memo().SetSelStart(4);  // after ")"
-    EXPECT_GT(MarkPixels(TBracketMarks::MatchedColor), 20);
-    EXPECT_EQ(MarkPixels(TBracketMarks::UnmatchedColor), 0);
+    EXPECT_GT(MarkPixels(Light.MatchedMark), 20);
+    EXPECT_EQ(MarkPixels(Light.UnmatchedMark), 0);
     Memo().SetSelStart(9);  // after the unclosed "("
-    EXPECT_EQ(MarkPixels(TBracketMarks::MatchedColor), 0);
-    EXPECT_GT(MarkPixels(TBracketMarks::UnmatchedColor), 10);
+    EXPECT_EQ(MarkPixels(Light.MatchedMark), 0);
+    EXPECT_GT(MarkPixels(Light.UnmatchedMark), 10);
 }
 
 TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {

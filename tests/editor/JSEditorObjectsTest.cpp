@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "DarkPalette.h"
 #include "EditorWindow.h"
 #include "Glyphs.h"
 
@@ -52,8 +53,9 @@ class ObjectBrowserTest : public EditorWindowTest {
         return Members().visualItemRect(Members().item(Row)).center();
     }
 
-    static bool ShowsImage(const QListWidgetItem& Item, int Index) {
-        return Item.icon().pixmap(16, 16).toImage() == DrawListImage(Index).toImage();
+    static bool ShowsImage(const QListWidgetItem& Item, int Index,
+                           TColorScheme Scheme = TColorScheme::Light) {
+        return Item.icon().pixmap(16, 16).toImage() == DrawListImage(Index, Scheme).toImage();
     }
 };
 
@@ -83,6 +85,21 @@ TEST_F(ObjectBrowserTest, ClickingTheChosenObjectListsItsMembersWithTheirImages)
     ASSERT_THAT(Texts(Members()), ElementsAre("m", "f"));
     EXPECT_TRUE(ShowsImage(*Members().item(0), 2));
     EXPECT_TRUE(ShowsImage(*Members().item(1), 1));
+}
+
+TEST_F(ObjectBrowserTest, TheMembersImagesAreDrawnForTheListsGroundAsItChanges) {
+    using enum TColorScheme;
+    Open(Catalogue);
+    Show();
+    ClickObject(0);
+    Editor->setPalette(DarkPalette());
+    EXPECT_TRUE(ShowsImage(*Members().item(0), 2, Dark));
+    EXPECT_TRUE(ShowsImage(*Members().item(1), 1, Dark));
+    EXPECT_FALSE(ShowsImage(*Members().item(1), 1, Light));
+    ClickObject(1);
+    EXPECT_TRUE(ShowsImage(*Members().item(0), 1, Dark));
+    Editor->setPalette(QPalette());
+    EXPECT_TRUE(ShowsImage(*Members().item(0), 1, Light));
 }
 
 TEST_F(ObjectBrowserTest, ArrowKeysChooseAnObject) {

@@ -1,4 +1,6 @@
 #include "ColorMemo.h"
+#include "DarkPalette.h"
+#include "Glyphs.h"
 #include "JSEditor.h"
 #include "WordBreak.h"
 
@@ -8,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -144,6 +147,28 @@ TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoColouredByTheLanguageOrTheSixR
     EXPECT_EQ(Memo->ColorLimMax(), 0);
     Classic->setChecked(false);
     EXPECT_EQ(Memo->ColorRules().Count(), 1);
+}
+
+TEST_F(JSEditorTest, TheTextAreasMenuOpensInTheWindowsPalette) {
+    Show();
+    auto* Memo = Child<TColorMemo>("ColorMemo");
+    // The colour of the menu's ground while it is open, then it closes.
+    const auto MenuGround = [&] {
+        QColor Ground;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* Menu = QApplication::activePopupWidget()) {
+                Ground = Menu->palette().color(QPalette::Window);
+                Menu->close();
+            }
+        });
+        QContextMenuEvent Request(QContextMenuEvent::Mouse, QPoint(40, 40),
+                                  Memo->viewport()->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(Memo->viewport(), &Request);
+        return Ground;
+    };
+    EXPECT_EQ(MenuGround(), QApplication::palette().color(QPalette::Window));
+    Child<QAction>("DarkPaletteChoice")->setChecked(true);
+    EXPECT_EQ(MenuGround(), DarkPalette().color(QPalette::Window));
 }
 
 TEST_F(JSEditorTest, AnErrorInATextAreaHandlerIsShownAsAnError) {
@@ -417,7 +442,7 @@ TEST_F(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
                 ElementsAreArray(std::vector<std::string>{
                     "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix,
                     "NormPos", "Visible", "ProcedurePanel_Width", "Objects_Width",
-                    "ObjectPanel_Height", "Colouring"}));
+                    "ObjectPanel_Height", "Colouring", "Palette"}));
     for (const auto& Write : Store.Writes) EXPECT_EQ(Write.Section, "Options");
     EXPECT_EQ(Stored("ObjectPanel_Height"), "10");
 }
@@ -442,6 +467,61 @@ TEST_F(JSEditorSaveTest, TheColouringChosenIsKeptBetweenRuns) {
         ASSERT_TRUE(Editor.close());
         EXPECT_EQ(Stored("Colouring"), Case.Classic ? "language" : "classic");
     }
+}
+
+TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextArea) {
+    const struct {
+        const char* Stored;  // none when nothing is stored
+        bool Dark;
+    } Cases[] = {{nullptr, false}, {"dark", true}, {"desktop", false}, {"Dark!", false}};
+    const QColor DesktopBase = QApplication::palette().color(QPalette::Base);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Stored ? Case.Stored : "nothing stored");
+        Store.Values.clear();
+        if (Case.Stored) Store.Values[{"Options", "Palette"}] = Case.Stored;
+        TJSEditor Editor(Ui, Store);
+        Show(Editor);
+        auto* Choice = Editor.findChild<QAction*>("DarkPaletteChoice");
+        ASSERT_NE(Choice, nullptr);
+        EXPECT_EQ(Choice->isChecked(), Case.Dark);
+        auto* Memo = Editor.findChild<TColorMemo*>("ColorMemo");
+        EXPECT_EQ(Memo->palette().color(QPalette::Base),
+                  Case.Dark ? DarkPalette().color(QPalette::Base) : DesktopBase);
+        // The classic rules show which set the colouring took.
+        const auto KeywordColour = [&] {
+            Editor.findChild<QAction*>("ClassicColouring")->setChecked(true);
+            return Memo->ColorRules()[0].DefKeyColor();
+        };
+        // The toolbar's pictures are drawn for the ground too.
+        const auto FindGlyphIs = [&](TColorScheme Scheme) {
+            const QIcon Icon = Editor.findChild<QToolButton*>("FindBtn")->icon();
+            return Icon.pixmap(GlyphSize(TGlyph::Find)).toImage() ==
+                   DrawGlyph(TGlyph::Find, true, Scheme).toImage();
+        };
+        using enum TColorScheme;
+        EXPECT_EQ(KeywordColour(), Case.Dark ? 0xFF9999u : clBlue);
+        EXPECT_TRUE(FindGlyphIs(Case.Dark ? Dark : Light));
+        Choice->setChecked(!Case.Dark);
+        EXPECT_EQ(Memo->palette().color(QPalette::Base),
+                  Case.Dark ? DesktopBase : DarkPalette().color(QPalette::Base));
+        EXPECT_EQ(KeywordColour(), Case.Dark ? clBlue : 0xFF9999u);
+        EXPECT_TRUE(FindGlyphIs(Case.Dark ? Light : Dark));
+        ASSERT_TRUE(Editor.close());
+        EXPECT_EQ(Stored("Palette"), Case.Dark ? "desktop" : "dark");
+    }
+}
+
+TEST_F(JSEditorSaveTest, AWindowOpenedOnADarkDesktopDrawsItsPicturesForIt) {
+    struct TDesktopPalette {
+        QPalette Kept = QApplication::palette();
+        ~TDesktopPalette() { QApplication::setPalette(Kept); }
+    } Desktop;
+    QApplication::setPalette(DarkPalette());
+    TJSEditor Editor(Ui, Store);
+    Show(Editor);
+    const QIcon Icon = Editor.findChild<QToolButton*>("FindBtn")->icon();
+    EXPECT_EQ(Icon.pixmap(GlyphSize(TGlyph::Find)).toImage(),
+              DrawGlyph(TGlyph::Find, true, TColorScheme::Dark).toImage());
 }
 
 TEST_F(JSEditorSaveTest, DestroyingAShownWindowSavesItAsVisible) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ColorMemo.h"
+#include "ColorSet.h"
 #include "JsLexer.h"
 #include "JsPalette.h"
 #include "LanguageColouring.h"
@@ -89,8 +90,8 @@ TEST(LanguageColouringTest, MarksTheBracketBesideTheCaretAndItsPartnerAsTheCaret
     TLanguageColouring Colouring(Memo);
     Memo.LoadText(u"if (a) {\r\n  f('(');\r\n}\r\n(");
     using P = std::vector<std::pair<std::int32_t, TColor>>;
-    constexpr TColor Matched = TBracketMarks::MatchedColor;
-    constexpr TColor Unmatched = TBracketMarks::UnmatchedColor;
+    const TColor Matched = ColorSetOf(TColorScheme::Light).MatchedMark;
+    const TColor Unmatched = ColorSetOf(TColorScheme::Light).UnmatchedMark;
     Memo.SetSelStart(7);
     EXPECT_EQ(Where(Marks(Colouring, Memo)), (P{{7, Matched}, {21, Matched}}));
     Memo.SetSelStart(13);  // after "f(": the "(" in the string is skipped
