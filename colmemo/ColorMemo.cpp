@@ -67,6 +67,13 @@ void TColorMemo::SetHotSpot(const TPersistent* Source) {
     DrawColors(false);
 }
 
+void TColorMemo::SetCaretLineColor(const QColor& Color) {
+    if (Color == FCaretLineColor) return;
+    FCaretLineColor = Color;
+    FRunsValid = false;
+    viewport()->update();
+}
+
 void TColorMemo::Change() {
     TMemo::Change();
     if (RedrawAlways()) {
@@ -100,6 +107,11 @@ void TColorMemo::paintEvent(QPaintEvent* Event) {
     const TGeometryHold Hold(*this);
     QPainter Painter(viewport());
     TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
+    if (FCaretLineColor.isValid()) {
+        const QRectF Caret = CaretRect();
+        Canvas.SetBand(QRectF(0, Caret.top(), viewport()->width(), Caret.height()),
+                       FCaretLineColor);
+    }
     const TPaintContext Context = PaintContext();
     if (!RedrawLastPass(Event->rect(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
     DrawCaret(Painter);

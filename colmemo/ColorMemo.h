@@ -74,6 +74,11 @@ class TColorMemo : public TMemo {
     std::int32_t CaretColumn() const { return SelStart() - LineIndex(CaretLine()); }
     std::int32_t TopLine() const { return FirstVisibleLine(); }
 
+    // The colour of the caret's line band, which the control paints beneath
+    // the text (an invalid colour: no band). The pass fills its coloured
+    // cells on that line with it too.
+    void SetCaretLineColor(const QColor& Color);
+
     // The memo can paint over the control on this platform.
     bool ColoringCapable() const { return FColoringCapable; }
     // Whether the pointer was last seen over a hot spot.
@@ -142,6 +147,7 @@ class TColorMemo : public TMemo {
     int FSettleDelay = 30;
     bool FCaretOn = true;
     QRect FCaretDrawn;
+    QColor FCaretLineColor;
     std::uint64_t FTextRevision = 0;
     bool FRunsValid = false;
     TViewStamp FRunsStamp;

@@ -36,6 +36,7 @@ class TSettingsStore;
 class TStatusLine;
 class TTextAreaMenu;
 class TUiServices;
+class TViewOptions;
 class TWindowCommands;
 class TWindowTitle;
 
@@ -90,6 +91,7 @@ class TJSEditor : public QMainWindow {
     TFindBar& FindBar() const { return *Finder; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
     TStatusLine& Status() const { return *StatusLine; }
+    TViewOptions& View() const { return *ViewOptions; }
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -108,6 +110,7 @@ class TJSEditor : public QMainWindow {
     void CreateFindBar();
     void CreateCommands();
     void CreateColouring(QAction* Export);
+    void CreateView();
     void FollowColouringInProcedures();
     void CreateImages();
     void SetTabOrder();
@@ -184,6 +187,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TFindBar> Finder;
     std::unique_ptr<TLanguageColouring> Colouring;
     std::unique_ptr<TTextAreaMenu> TextAreaMenu;
+    std::unique_ptr<TViewOptions> ViewOptions;
     std::unique_ptr<TStatusLine> StatusLine;
     std::unique_ptr<TFileDrop> FileDrop;
     std::unique_ptr<TWindowTitle> Title;

@@ -3,11 +3,14 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "QtText.h"
 
@@ -144,4 +147,15 @@ std::optional<std::string> TQtUiServices::AskLine(const std::string& Prompt) {
                               QLineEdit::Normal, QString(), &Accepted);
     if (!Accepted) return std::nullopt;
     return ToUtf8(Typed);
+}
+
+std::optional<TFontChoice> TQtUiServices::ChooseFont(const TFontChoice& Current) {
+    QFont Offered(ToQString(Current.Family));
+    Offered.setPixelSize(std::max(Current.PixelSize, 1));
+    bool Accepted = false;
+    const QFont Chosen = QFontDialog::getFont(&Accepted, Offered, Parent, QStringLiteral("Font"),
+                                              QFontDialog::MonospacedFonts);
+    if (!Accepted) return std::nullopt;
+    // The dialog speaks points; the text area is sized in pixels.
+    return TFontChoice{ToUtf8(Chosen.family()), QFontInfo(Chosen).pixelSize()};
 }
