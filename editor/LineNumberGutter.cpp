@@ -16,6 +16,8 @@ constexpr int LeftPad = 4;
 constexpr int RightPad = 6;
 // So few digits take the room of this many: the text does not move at line 10.
 constexpr int MinDigits = 2;
+// How far the numbers away from the caret fade into the ground.
+constexpr double FaintShare = 0.45;
 
 int DigitsOf(int Number) {
     int Digits = 1;
@@ -61,21 +63,26 @@ int TLineNumberGutter::WidthFor(int LineCount) const {
     return LeftPad + static_cast<int>(std::ceil(Advance)) + RightPad;
 }
 
+QColor TLineNumberGutter::NumberColor(const QPalette& Palette, bool AtCaret) {
+    const QColor Ink = Palette.color(QPalette::WindowText);
+    return AtCaret ? Ink : Mix(Ink, Palette.color(QPalette::Window), FaintShare);
+}
+
 void TLineNumberGutter::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QPalette& Colors = Memo.palette();
-    const QColor Ground = Colors.color(QPalette::Window);
-    const QColor Ink = Colors.color(QPalette::WindowText);
-    Painter.fillRect(Event->rect(), Ground);
-    const QColor Faint = Mix(Ink, Ground, 0.45);
+    Painter.fillRect(Event->rect(), Colors.color(QPalette::Window));
     const int Caret = Memo.textCursor().blockNumber();
     const QRect Area = Event->rect();
     for (const TMemo::TLineRow& Row : Memo.LineRows(Area.top(), Area.bottom() + 1)) {
         const bool AtCaret = Row.Line == Caret;
         Painter.setFont(AtCaret ? Bold : Memo.font());
-        Painter.setPen(AtCaret ? Ink : Faint);
-        Painter.drawText(QRectF(0, Row.Top, width() - RightPad, Row.Height),
-                         Qt::AlignRight | Qt::AlignTop, QString::number(Row.Line + 1));
+        Painter.setPen(NumberColor(Colors, AtCaret));
+        const QString Number = QString::number(Row.Line + 1);
+        // From a whole pixel: every number's digits are drawn alike.
+        const double Left = std::floor(width() - RightPad -
+                                       QFontMetricsF(Painter.font()).horizontalAdvance(Number));
+        Painter.drawText(QPointF(Left, Row.Top + QFontMetricsF(Painter.font()).ascent()), Number);
     }
 }
 

@@ -21,6 +21,9 @@ class TLineNumberGutter : public QWidget {
     void SetShown(bool Shown);
     // The width the numbers of LineCount lines take in the memo's font.
     int WidthFor(int LineCount) const;
+    // The numbers' colour on the gutter's ground (the palette's window
+    // colour): the window text at the caret, fainter elsewhere.
+    static QColor NumberColor(const QPalette& Palette, bool AtCaret);
 
   protected:
     void paintEvent(QPaintEvent* Event) override;

@@ -37,6 +37,7 @@ class TViewOptions : public QObject {
     void ShowLineNumbers(bool On);
     void ShowCaretLine(bool On);
 
+    TColorMemo& Memo;
     std::unique_ptr<TLineNumberGutter> Numbers;
     std::unique_ptr<TCaretLineBand> CaretBand;
     std::unique_ptr<TTextFont> TextFont;
