@@ -1,9 +1,11 @@
 #include "ColorMemo.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <exception>
 
+#include "Digest.h"
 #include "QtText.h"
 
 namespace {
@@ -113,17 +116,21 @@ void TColorMemo::paintEvent(QPaintEvent* Event) {
                        FCaretLineColor);
     }
     const TPaintContext Context = PaintContext();
-    if (!RedrawLastPass(Event->rect(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
+    if (!RedrawLastPass(Event->region(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
     DrawCaret(Painter);
+    if (OnScreen(Painter)) RecordShown(Event->region(), Context);
+    FPlanned = QRegion();
 }
 
-// The caret's blink repaints a few pixels around the caret alone (the memo's
-// own caret and the control's hidden one); while nothing a pass reads has
-// changed, the last pass's runs are drawn there again.
-bool TColorMemo::RedrawLastPass(const QRect& Rect, TQtCanvas& Canvas,
+// While nothing a pass reads has changed, the last pass's runs are drawn
+// again around the caret (its blink repaints a few pixels there: the memo's
+// own caret and the control's hidden one) and over the lines the pass found
+// without painting asked to repaint.
+bool TColorMemo::RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas,
                                 const TPaintContext& Context) {
     const QRect AroundCaret = CaretRect().toAlignedRect().adjusted(-BlinkSlack, -2, BlinkSlack, 2);
-    if (FPending != TPending::None || !FRunsValid || !AroundCaret.contains(Rect) ||
+    const QRegion Redrawable = FRunsFull ? FPlanned.united(AroundCaret) : QRegion(AroundCaret);
+    if (FPending != TPending::None || !FRunsValid || !Region.subtracted(Redrawable).isEmpty() ||
         !(ViewStamp() == FRunsStamp))
         return false;
     bool Redrawn = false;
@@ -137,8 +144,87 @@ void TColorMemo::RunPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintConte
     FPending = TPending::None;
     FRunsValid =
         CallPaintEvent([&] { FPainter.DrawColors(CurrentLineOnly, *this, Canvas, Context); });
+    FRunsFull = !CurrentLineOnly;
     FRunsStamp = ViewStamp();
     if (FRunsValid) FPaintFailing = false;
+}
+
+// Finds the runs of a pass over every visible line without painting, and
+// repaints only the lines that do not show them yet.
+void TColorMemo::SettleColors() {
+    const TGeometryHold Hold(*this);
+    if (FPending == TPending::Full || !FShown.Knows(ViewPlace())) {
+        DrawColors(false);
+        return;
+    }
+    const TPaintContext Context = PaintContext();
+    FPending = TPending::None;
+    FRunsValid =
+        CallPaintEvent([&] { FPainter.PlanColors(*this, LineMetrics().LineHeight, Context); });
+    FRunsFull = true;
+    FRunsStamp = ViewStamp();
+    if (!FRunsValid) {
+        DrawColors(false);
+        return;
+    }
+    FPaintFailing = false;
+    const bool Coloured = FPainter.Colours(Context);
+    ForEachVisibleLine(
+        [&](std::int32_t Line, std::int32_t Start, std::int32_t Length, const QRect& Rect) {
+            const std::uint64_t Digest = FPainter.LineDigest(Start, Coloured ? Length : 0);
+            if (FShown.Shows(Line, Digest)) return;
+            FPlanned += Rect;
+            viewport()->update(Rect);
+        });
+}
+
+// A grab paints into an image of its own and leaves the screen as it was.
+bool TColorMemo::OnScreen(QPainter& Painter) const {
+    QBackingStore* Store = viewport()->backingStore();
+    return Store && Painter.paintEngine() &&
+           Painter.paintEngine()->paintDevice() == Store->paintDevice();
+}
+
+// Notes what a paint left on screen over each line it touched.
+void TColorMemo::RecordShown(const QRegion& Region, const TPaintContext& Context) {
+    if (!FRunsValid) {
+        FShown.Forget();
+        return;
+    }
+    FShown.Follow(ViewPlace());
+    const bool Coloured = FPainter.Colours(Context);
+    ForEachVisibleLine([&](std::int32_t Line, std::int32_t Start, std::int32_t Length,
+                           const QRect& Rect) {
+        if (!Region.intersects(Rect)) return;
+        const auto Cover = QRegion(Rect).subtracted(Region).isEmpty() ? TShownLines::TCover::Whole
+                                                                      : TShownLines::TCover::Part;
+        FShown.Painted(Line, Cover, FPainter.LineDigest(Start, Coloured ? Length : 0));
+    });
+}
+
+// Visits each line the viewport shows, in part or whole: its number, its
+// start and length in the text, and the pixels it covers across the view.
+template <typename TVisit>
+void TColorMemo::ForEachVisibleLine(TVisit&& Visit) const {
+    const int Width = viewport()->width();
+    const int Height = viewport()->height();
+    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
+        const QRectF Geometry = BlockGeometry(Block);
+        if (Geometry.top() >= Height) return;
+        const int Number = Block.blockNumber();
+        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height()).toAlignedRect();
+        Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
+    }
+}
+
+std::uint64_t TColorMemo::ViewPlace() const {
+    TDigest Place;
+    for (const int Part :
+         {horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+          viewport()->height(), firstVisibleBlock().blockNumber(), blockCount()})
+        Place.Add(static_cast<std::uint64_t>(Part));
+    Place.Add(FLookRevision);
+    return Place.Value();
 }
 
 // No error may leave a paint event, nor may a message box open inside one:
@@ -175,6 +261,7 @@ TColorMemo::TViewStamp TColorMemo::ViewStamp() const {
 void TColorMemo::changeEvent(QEvent* Event) {
     TMemo::changeEvent(Event);
     FRunsValid = false;  // font, palette, enabled state: the pass reads them
+    ++FLookRevision;
 }
 
 TPaintContext TColorMemo::PaintContext() const {
@@ -247,7 +334,8 @@ void TColorMemo::RestartCaretBlink() {
 
 void TColorMemo::timerEvent(QTimerEvent* Event) {
     if (Event->timerId() == FSettle.timerId()) {
-        DrawColors(false);
+        FSettle.stop();
+        SettleColors();
         return;
     }
     if (Event->timerId() != FCaretBlink.timerId()) {

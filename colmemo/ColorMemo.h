@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QRegion>
 #include <QSize>
 #include <algorithm>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "LinePainter.h"
 #include "Memo.h"
 #include "QtCanvas.h"
+#include "ShownLines.h"
 
 class TColorMemo;
 
@@ -25,8 +27,11 @@ using TMouseMoveEvent =
 // The control paints first; every paint event then runs the colouring pass
 // over the lines it painted. Triggers (a change, caret keys, clicks,
 // scrolling) request the repaint they concern: the caret's line when one
-// character was typed inside it, the whole view otherwise. The caret's blink
-// draws the last pass's colours again, with no pass of its own.
+// character was typed inside it, the whole view otherwise. When typing
+// pauses, the pass over every visible line is found without painting, and
+// only the lines whose colours it changes are repainted. While nothing the
+// pass reads has changed, a repaint (the caret's blink) draws the last pass's
+// colours again, with no pass of its own.
 //
 // Errors raised by any of its event handlers, the drawing events included, go
 // to the handler set with SetOnEventError; an error in a paint pass is
@@ -121,7 +126,15 @@ class TColorMemo : public TMemo {
     };
 
     TViewStamp ViewStamp() const;
-    bool RedrawLastPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context);
+    // Where the view stands: what the lines shown on screen depend on besides
+    // their text and colours.
+    std::uint64_t ViewPlace() const;
+    template <typename TVisit>
+    void ForEachVisibleLine(TVisit&& Visit) const;
+    bool OnScreen(QPainter& Painter) const;
+    void RecordShown(const QRegion& Region, const TPaintContext& Context);
+    void SettleColors();
+    bool RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
     void RunPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context);
     template <typename TBody>
     bool CallPaintEvent(TBody&& Body);
@@ -150,7 +163,14 @@ class TColorMemo : public TMemo {
     QColor FCaretLineColor;
     std::uint64_t FTextRevision = 0;
     bool FRunsValid = false;
+    // The last pass's runs cover every visible line, not only the caret's.
+    bool FRunsFull = false;
     TViewStamp FRunsStamp;
+    TShownLines FShown;
+    // The lines a pass found without painting asked to repaint, with its runs.
+    QRegion FPlanned;
+    // Counts changes of font, palette and state, which the view shows.
+    std::uint64_t FLookRevision = 0;
     bool FPaintFailing = false;
 
     THotSpotClickEvent FOnHotSpotClick;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Digest.h"
 #include "KeyScanner.h"
 #include "ScanText.h"
 
@@ -56,11 +57,42 @@ void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas&
                               const TPaintContext& Context) {
     FHasRuns = false;
     if (!GuardPasses(Context)) return;
+    FContext = &Context;
+    FCanvas = &Canvas;
+    TCaretHider Caret(Canvas);
+    PrepareCanvas();
+    if (FindRuns(CurrentLineOnly, Memo, Canvas.LineHeight(), Context)) DrawRuns();
+}
+
+void TLinePainter::PlanColors(TEditControl& Memo, double LineHeight, const TPaintContext& Context) {
+    FHasRuns = false;
+    if (!GuardPasses(Context)) return;
+    FindRuns(false, Memo, LineHeight, Context);
+}
+
+bool TLinePainter::RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context) {
+    if (!FHasRuns) return false;
+    if (!GuardPasses(Context)) return true;
     FMemo = &Memo;
     FCanvas = &Canvas;
     FContext = &Context;
     TCaretHider Caret(Canvas);
-    Prepare();
+    PrepareCanvas();
+    FSelStart = FMemo->SelStart();
+    FSelLength = FMemo->SelLength();
+    DrawRuns();
+    return true;
+}
+
+// Scans the text and resolves its runs into the key list; false when no key
+// was found, so there is nothing to draw.
+bool TLinePainter::FindRuns(bool CurrentLineOnly, TEditControl& Memo, double LineHeight,
+                            const TPaintContext& Context) {
+    FMemo = &Memo;
+    FContext = &Context;
+    FSelStart = FMemo->SelStart();
+    FSelLength = FMemo->SelLength();
+    FLineHeight = LineHeight;
     FColorRules.CompileRules();
     ChooseLines(CurrentLineOnly);
     TakeSnapshot();
@@ -74,35 +106,20 @@ void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas&
     AddRuleKeys();
     AddSelectionKey();
 
+    FHasRuns = true;
+    FRunCount = 0;
     if (FKeyExtent.Empty()) {
         if (FKeyList.Count() > 0) FKeyList[0].StartPos = MaxInt;
-        FHasRuns = true;
-        return;
+        return false;
     }
     ResolveCells();
     MakeRuns();
-    FHasRuns = true;
-    DrawRuns();
-}
-
-bool TLinePainter::RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context) {
-    if (!FHasRuns) return false;
-    if (!GuardPasses(Context)) return true;
-    FMemo = &Memo;
-    FCanvas = &Canvas;
-    FContext = &Context;
-    TCaretHider Caret(Canvas);
-    Prepare();
-    DrawRuns();
     return true;
 }
 
-void TLinePainter::Prepare() {
-    FSelStart = FMemo->SelStart();
-    FSelLength = FMemo->SelLength();
+void TLinePainter::PrepareCanvas() {
     FCanvas->SetFontColor(FContext->Color);
     FCanvas->SetBrushColor(FContext->Color);
-    FLineHeight = FCanvas->LineHeight();
     FClip = FCanvas->ClipRect();
     FLineView = TLineView{};
 }
@@ -271,6 +288,7 @@ void TLinePainter::MakeRuns() {
         Current = Cell;
     }
     if (Runs < FKeyList.Count()) FKeyList[Runs].StartPos = MaxInt;
+    FRunCount = Runs;
 }
 
 // The lines the clip touches, with a line of slack on each side: runs
@@ -381,6 +399,32 @@ const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {
         View.LastVisible = FMemo->CharFromPos({FClip.Right, Middle}).Pos + 1;
     }
     return FLineView = View;
+}
+
+std::uint64_t TLinePainter::LineDigest(std::int32_t Start, std::int32_t Length) const {
+    TDigest Digest;
+    if (!FHasRuns || Length <= 0) return Digest.Value();
+    const std::int32_t End = Start + Length - 1;
+    // The runs lie in order and never overlap: the first that ends at or after Start.
+    int Low = 0;
+    int High = FRunCount;
+    while (Low < High) {
+        const int Middle = (Low + High) / 2;
+        if (FKeyList[Middle].EndPos < Start) {
+            Low = Middle + 1;
+        } else {
+            High = Middle;
+        }
+    }
+    for (int k = Low; k < FRunCount && FKeyList[k].StartPos <= End; ++k) {
+        const TKeyDescr& Run = FKeyList[k];
+        if (Run.StartPos < 0 || Run.ZOrder >= SelectionZ) continue;
+        Digest.Add(static_cast<std::uint64_t>(std::max(Run.StartPos, Start) - Start));
+        Digest.Add(static_cast<std::uint64_t>(std::min(Run.EndPos, End) - Start));
+        Digest.Add(Run.Color);
+        Digest.Add(std::uint64_t{Run.ZOrder} << 1 | static_cast<std::uint64_t>(Run.IsKeyword));
+    }
+    return Digest.Value();
 }
 
 std::u16string_view TLinePainter::SnapshotText(std::int32_t From, std::int32_t To) const {

@@ -30,11 +30,21 @@ class TLinePainter : public TRuleHost {
     // would show, since the text is scanned as for that pass.
     void DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas& Canvas,
                     const TPaintContext& Context);
+    // Draws nothing: finds the runs that a pass over every fully visible line
+    // would draw, and keeps them as the last pass's runs.
+    void PlanColors(TEditControl& Memo, double LineHeight, const TPaintContext& Context);
     // Draws the runs of the last pass again inside the canvas clip, reading
     // neither the text nor the rules: for a repaint of a few pixels (the
     // caret's blink) while nothing the pass reads has changed since. False,
     // drawing nothing, when there is no last pass to draw from.
     bool RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context);
+
+    // Whether a pass colours anything in this context.
+    bool Colours(const TPaintContext& Context) const { return GuardPasses(Context); }
+    // A digest of what the last pass's runs draw over the characters Start to
+    // Start + Length - 1, counted from Start: on a line whose text did not
+    // change, an equal digest means equal colours.
+    std::uint64_t LineDigest(std::int32_t Start, std::int32_t Length) const;
 
     TDrawRules& ColorRules() { return FColorRules; }
     // Copies the given collection into the owned one.
@@ -74,7 +84,9 @@ class TLinePainter : public TRuleHost {
     };
 
     bool GuardPasses(const TPaintContext& Context) const;
-    void Prepare();
+    bool FindRuns(bool CurrentLineOnly, TEditControl& Memo, double LineHeight,
+                  const TPaintContext& Context);
+    void PrepareCanvas();
     void ChooseLines(bool CurrentLineOnly);
     void TakeSnapshot();
     void WriteKey(std::int32_t StartPos, std::int32_t EndPos, TColor Color, std::uint8_t ZOrder);
@@ -125,4 +137,6 @@ class TLinePainter : public TRuleHost {
     TLineView FLineView;
     // The key list holds the runs of a pass whose guard passed.
     bool FHasRuns = false;
+    // The runs at the head of the key list.
+    int FRunCount = 0;
 };

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -250,6 +252,61 @@ TEST_F(ColorMemoTest, TypingThatClosesACommentRecoloursTheLinesAfterItOnceTyping
     const QImage After = Grab();
     EXPECT_EQ(Count(After, If, Rgb(clGreen)), 0);
     EXPECT_GT(Count(After, If, Rgb(clBlue)), 0);
+}
+
+// Records the regions a widget repaints.
+class TPaintLog : public QObject {
+  public:
+    explicit TPaintLog(QWidget& Widget) { Widget.installEventFilter(this); }
+    QRegion Painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(Event)->region();
+        return false;
+    }
+};
+
+// The pass after a pause is found without painting: only the lines whose
+// colours changed are repainted (with the strips of the caret's neighbours
+// that the key's own repaint left uncoloured), and the screen shows them.
+TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) {
+    LoadJSEditorRules(Memo.ColorRules());
+    Memo.SetSettleDelay(30);
+    Show(u"var a;\r\nif (b) c();\r\nvar d;\r\n/* e\r\nf *\r\ng if\r\nh */\r\nvar i;");
+    const auto LineRect = [&](std::int32_t Line) {
+        return QRect(0, static_cast<int>(Memo.PosFromChar(Memo.LineIndex(Line)).Y) + 2,
+                     Memo.viewport()->width(), 10);
+    };
+    const QRect If = Cells(Memo.LineIndex(5) + 2, Memo.LineIndex(5) + 3);
+    ASSERT_GT(Count(OnScreen(), If, Rgb(clGreen)), 0) << "inside the comment";
+
+    Memo.SetSelStart(Memo.LineIndex(1) + 10);  // before the ';' of "c();"
+    QTest::qWait(50);
+    TPaintLog Log(*Memo.viewport());
+    QTest::keyClick(&Memo, Qt::Key_X);
+    QTest::qWait(150);
+    EXPECT_TRUE(Log.Painted.intersects(LineRect(1)));
+    for (const std::int32_t Far : {3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(Far);
+        EXPECT_FALSE(Log.Painted.intersects(LineRect(Far)));
+    }
+
+    Memo.SetSelStart(Memo.LineIndex(4) + 3);  // after "f *"
+    QTest::qWait(50);
+    Log.Painted = QRegion();
+    QTest::keyClick(&Memo, Qt::Key_Slash);
+    QTest::qWait(150);
+    const QImage Screen = OnScreen();
+    EXPECT_EQ(Count(Screen, If, Rgb(clGreen)), 0);
+    EXPECT_GT(Count(Screen, If, Rgb(clBlue)), 0);
+    EXPECT_TRUE(Log.Painted.intersects(LineRect(5)));
+    EXPECT_TRUE(Log.Painted.intersects(LineRect(6)));
+    for (const std::int32_t Far : {0, 1, 7}) {
+        SCOPED_TRACE(Far);
+        EXPECT_FALSE(Log.Painted.intersects(LineRect(Far)));
+    }
+    EXPECT_GT(Count(Screen, Cells(Memo.LineIndex(7), Memo.LineIndex(7) + 2), Rgb(clBlue)), 5);
 }
 
 TEST_F(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {

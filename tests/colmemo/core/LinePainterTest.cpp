@@ -404,3 +404,28 @@ TEST_F(LinePainterTest, SettingHotSpotFromSomethingElseFailsAndKeepsTheSettings)
 }
 
 }  // namespace
+
+// Planning finds the runs a full pass would draw, draws nothing, and the
+// digests tell lines of equal colours from lines of other colours wherever
+// they stand in the text.
+TEST_F(LinePainterTest, APlannedPassDrawsNothingAndItsDigestsCompareLinesColours) {
+    Keywords({"if"}, clBlue);
+    Pairs({"/*;*/"}, clGreen).SetKeyMaxHeight(3);
+    Memo.SetText(u"if a\r\nb if\r\nif a\r\n/* if\r\nif a */");
+    Canvas.Outputs.clear();
+    Painter.PlanColors(Memo, H, Context);
+    EXPECT_THAT(Canvas.Outputs, IsEmpty());
+    const auto Digest = [&](std::int32_t Line) {
+        const std::int32_t Start = Memo.LineIndex(Line);
+        return Painter.LineDigest(Start, Memo.LineLength(Start));
+    };
+    EXPECT_EQ(Digest(0), Digest(2));  // "if a" twice, at different places
+    EXPECT_NE(Digest(0), Digest(1));  // the keyword elsewhere on the line
+    EXPECT_NE(Digest(2), Digest(4));  // the same text inside a comment
+    EXPECT_EQ(Painter.LineDigest(0, 0), Painter.LineDigest(Memo.LineIndex(1), 1));  // no runs
+
+    Memo.Select(0, 2);  // the selection is the control's: the keyword under it is not drawn
+    Painter.PlanColors(Memo, H, Context);
+    EXPECT_EQ(Digest(0), Painter.LineDigest(0, 0));
+    EXPECT_NE(Digest(0), Digest(2));
+}
