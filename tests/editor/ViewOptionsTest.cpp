@@ -322,6 +322,28 @@ TEST_F(ViewOptionsTest, WithoutTheGutterTheTextStartsAtTheFrame) {
     EXPECT_EQ(Memo.viewport()->geometry().left(), Framed);
 }
 
+TEST_F(ViewOptionsTest, HotSpotsFollowTheZoomBesideTheLineNumbers) {
+    Memo.HotSpot().Active = true;
+    Show(
+        u"see \x1E"
+        u"docs\x1F here");
+    for (const int Zoom : {50, 100, 200, 400}) {
+        SCOPED_TRACE("zoom " + std::to_string(Zoom));
+        View.Font().SetZoom(Zoom);
+        Settle();
+        const auto Over = [this](std::int32_t Pos) {
+            const TPointF At = Memo.PosFromChar(Pos);
+            const QPointF Next(Memo.PosFromChar(Pos + 1).X, At.Y);
+            const QPoint Middle((At.X + Next.x()) / 2, At.Y + Memo.cursorRect().height() / 2);
+            QTest::mouseMove(Memo.viewport(), Middle);
+            return Memo.OverHotSpot();
+        };
+        EXPECT_FALSE(Over(1));   // "see"
+        EXPECT_TRUE(Over(6));    // "docs"
+        EXPECT_FALSE(Over(12));  // "here"
+    }
+}
+
 TEST_F(ViewOptionsTest, CtrlWheelZoomsAStepPerNotch) {
     Show(u"var x;");
     const auto Wheel = [this](int Delta, Qt::KeyboardModifiers Modifiers) {
