@@ -152,10 +152,16 @@ std::optional<std::string> TQtUiServices::AskLine(const std::string& Prompt) {
 std::optional<TFontChoice> TQtUiServices::ChooseFont(const TFontChoice& Current) {
     QFont Offered(ToQString(Current.Family));
     Offered.setPixelSize(std::max(Current.PixelSize, 1));
-    bool Accepted = false;
-    const QFont Chosen = QFontDialog::getFont(&Accepted, Offered, Parent, QStringLiteral("Font"),
-                                              QFontDialog::MonospacedFonts);
-    if (!Accepted) return std::nullopt;
-    // The dialog speaks points; the text area is sized in pixels.
+    QFontDialog Dialog(Parent);
+    Dialog.setWindowTitle(QStringLiteral("Font"));
+    Dialog.setOption(QFontDialog::MonospacedFonts);
+    Dialog.setCurrentFont(Offered);
+    // The dialog speaks whole points; the text area is sized in pixels.
+    const QFont Shown = Dialog.currentFont();
+    if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont Chosen = Dialog.selectedFont();
+    // Accepted as offered: the size stays the one the points only came near.
+    if (Chosen.family() == Shown.family() && Chosen.pointSizeF() == Shown.pointSizeF())
+        return Current;
     return TFontChoice{ToUtf8(Chosen.family()), QFontInfo(Chosen).pixelSize()};
 }
