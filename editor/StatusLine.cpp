@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <algorithm>
 #include <string_view>
 
 #include "CaretColumn.h"
@@ -54,4 +55,17 @@ void TStatusLine::ShowCaret() {
                                         static_cast<std::size_t>(Line.size())),
                     TabWidth);
     Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Cursor.blockNumber() + 1).arg(Column));
+    KeepCaretFieldFixed();
+}
+
+// A field of fixed size never has the status bar laid out again when its
+// text changes, as it does at every key; it only widens for a longer text
+// (digits are of one width in the fonts a status bar uses).
+void TStatusLine::KeepCaretFieldFixed() {
+    if (Caret->text().size() <= CaretLength) return;
+    CaretLength = Caret->text().size();
+    const QSize Hint = Caret->sizeHint();
+    if (Hint.width() <= CaretWidth && Hint.height() == Caret->maximumHeight()) return;
+    CaretWidth = std::max(CaretWidth, Hint.width());
+    Caret->setFixedSize(CaretWidth, Hint.height());
 }

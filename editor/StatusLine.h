@@ -31,11 +31,14 @@ class TStatusLine : public QObject {
 
   private:
     void ShowCaret();
+    void KeepCaretFieldFixed();
 
     QPlainTextEdit& Text;
     int TabWidth;
     QStatusBar* Bar = nullptr;
     QLabel* Caret = nullptr;
+    int CaretWidth = 0;
+    qsizetype CaretLength = 0;
     QLabel* Encoding = nullptr;
     QLabel* LineBreak = nullptr;
 };

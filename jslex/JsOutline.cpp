@@ -54,7 +54,8 @@ void TJsOutline::Changed(std::int32_t First, std::int32_t Last, std::int32_t Lin
     // The declarations of the changed lines go; those after them move.
     const std::size_t From = FirstRowOf(First);
     const std::size_t To = FirstRowOf(OldLast + 1);
-    for (std::size_t Row = To; Row < FDecls.size(); ++Row) FDecls[Row].Line += Delta;
+    if (Delta != 0)
+        for (std::size_t Row = To; Row < FDecls.size(); ++Row) FDecls[Row].Line += Delta;
     std::vector<TJsDecl> None;
     ReplaceRows(From, To - From, None);
 

@@ -150,8 +150,8 @@ void TLinePainter::ChooseLines(bool CurrentLineOnly) {
     std::int32_t LastStart = FScanStart;
     for (std::int32_t Line = First; Line < First + Count; ++Line) {
         const std::int32_t Start = FMemo->LineIndex(Line);
-        const TPointF Pos = FMemo->PosFromChar(Start);
-        if (Start < 0 || Pos.Y < 0 || Pos.Y + FLineHeight > Bottom) {
+        const double Top = Start < 0 ? -1 : FMemo->LineTop(Line);
+        if (Start < 0 || Top < 0 || Top + FLineHeight > Bottom) {
             FEnd = std::max(Start, FScanStart);
             return;
         }
@@ -294,9 +294,8 @@ void TLinePainter::MakeRuns() {
 // The lines the clip touches, with a line of slack on each side: runs
 // wholly outside them are skipped before anything of them is measured.
 void TLinePainter::ChooseBand() {
-    const double Left = FClip.Left;
-    const std::int32_t Top = FMemo->CharFromPos({Left, FClip.Top}).Line - 1;
-    const std::int32_t Bottom = FMemo->CharFromPos({Left, FClip.Bottom}).Line + 1;
+    const std::int32_t Top = FMemo->LineAt(FClip.Top) - 1;
+    const std::int32_t Bottom = FMemo->LineAt(FClip.Bottom) + 1;
     FBandFrom = std::max(FMemo->LineIndex(std::max(Top, 0)), 0);
     const std::int32_t After = FMemo->LineIndex(Bottom + 1);
     FBandTo = After < 0 ? std::numeric_limits<std::int32_t>::max() : After;
@@ -388,7 +387,7 @@ const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {
         return FLineView = View;
     }
     View.Length = FMemo->LineLength(View.Start);
-    View.Y = FMemo->PosFromChar(View.Start).Y;
+    View.Y = FMemo->LineTop(Line);
     // A negative y stands for a line above the view.
     View.Visible = View.Y >= 0 && View.Y < FClip.Bottom && View.Y + FLineHeight > FClip.Top;
     View.FirstVisible = std::numeric_limits<std::int32_t>::min();

@@ -115,10 +115,14 @@ class TEditControl {
     // first visible one, and both are -1 for a position at or past the end of
     // the text (there is no character there).
     virtual TPointF PosFromChar(std::int32_t Pos) const = 0;
+    // PosFromChar(LineIndex(Line)).Y, without measuring along the line.
+    virtual double LineTop(std::int32_t Line) const { return PosFromChar(LineIndex(Line)).Y; }
     // The cursor position QTextLine::xToCursor finds nearest to a viewport
     // point on the visible line under it (above the view: the first visible
     // line; below it: the last), and that line.
     virtual TCharFromPos CharFromPos(TPointF Point) const = 0;
+    // CharFromPos(…).Line of a point at height Y, without measuring along the line.
+    virtual std::int32_t LineAt(double Y) const { return CharFromPos({0, Y}).Line; }
     // firstVisibleBlock()'s number. Setting scrolls line Line (clipped to the
     // text) to the top of the view, as far as the scroll bar reaches.
     virtual std::int32_t FirstVisibleLine() const = 0;

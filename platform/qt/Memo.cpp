@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "QtText.h"
@@ -197,16 +198,17 @@ TPointF TMemo::PosFromChar(std::int32_t Pos) const {
     return {Origin.x() + Line.cursorToX(Place.Column), Above ? -1.0 : Origin.y() + Line.y()};
 }
 
+double TMemo::LineTop(std::int32_t Line) const {
+    if (Line < 0 || Line >= blockCount() || LineStart(Line) >= GetTextLen()) return -1;
+    const QTextBlock Block = document()->findBlockByNumber(Line);
+    if (Line < firstVisibleBlock().blockNumber()) return -1;
+    const QPointF Origin = LayoutOrigin(Block);  // lays the block out first
+    const QTextLayout* Layout = Block.layout();
+    return Layout->lineCount() == 0 ? -1 : Origin.y() + Layout->lineAt(0).y();
+}
+
 TCharFromPos TMemo::CharFromPos(TPointF Point) const {
-    // The visible line under the point; a point above the view counts as on the
-    // first visible line, one below it as on the last.
-    const double Bottom = viewport()->height();
-    QTextBlock Hit = firstVisibleBlock();
-    for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
-        Hit = Block;
-        const QRectF Geometry = BlockGeometry(Block);
-        if (Point.Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
-    }
+    const QTextBlock Hit = VisibleBlockAt(Point.Y);
     const QPointF Origin = LayoutOrigin(Hit);
     const QTextLayout* Layout = Hit.layout();
     QTextLine Line = Layout->lineAt(0);
@@ -214,6 +216,21 @@ TCharFromPos TMemo::CharFromPos(TPointF Point) const {
         Line = Layout->lineAt(I);
     const int Column = Line.xToCursor(Point.X - Origin.x(), QTextLine::CursorBetweenCharacters);
     return {LineStart(Hit.blockNumber()) + Column, Hit.blockNumber()};
+}
+
+std::int32_t TMemo::LineAt(double Y) const { return VisibleBlockAt(Y).blockNumber(); }
+
+// The visible block at height Y; a point above the view counts as on the
+// first visible line, one below it as on the last.
+QTextBlock TMemo::VisibleBlockAt(double Y) const {
+    const double Bottom = viewport()->height();
+    QTextBlock Hit = firstVisibleBlock();
+    for (QTextBlock Block = Hit; Block.isValid(); Block = Block.next()) {
+        Hit = Block;
+        const QRectF Geometry = BlockGeometry(Block);
+        if (Y < Geometry.bottom() || Geometry.bottom() >= Bottom) break;
+    }
+    return Hit;
 }
 
 std::int32_t TMemo::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }
@@ -350,6 +367,30 @@ std::int32_t TMemo::LineStart(int BlockNumber) const {
 }
 
 int TMemo::BlockNumberAt(std::int32_t Pos) const {
+    // While the geometry is held the text cannot change: a pass asks for the
+    // lines in order, so the line last found or the one after it answers.
+    if (!BlockTops.Held()) return SearchBlockNumber(Pos);
+    if (LastLine.Block.isValid() && Pos >= LastLine.Start) {
+        if (Pos < LastLine.NextStart) return LastLine.Block.blockNumber();
+        const QTextBlock Next = LastLine.Block.next();
+        if (Next.isValid() && Pos < LineEnd(Next)) return Remember(Next);
+    }
+    return Remember(document()->findBlockByNumber(SearchBlockNumber(Pos)));
+}
+
+// Where the line after Block starts; past the end for the last line.
+std::int32_t TMemo::LineEnd(const QTextBlock& Block) const {
+    const QTextBlock Next = Block.next();
+    return Next.isValid() ? Next.position() + Next.blockNumber()
+                          : std::numeric_limits<std::int32_t>::max();
+}
+
+int TMemo::Remember(const QTextBlock& Block) const {
+    LastLine = {Block, Block.position() + Block.blockNumber(), LineEnd(Block)};
+    return Block.blockNumber();
+}
+
+int TMemo::SearchBlockNumber(std::int32_t Pos) const {
     // The last line a starting at or before Pos. Line b starts at its block's
     // Qt position + b, so the block holding Qt position Pos - b numbers at
     // least a for every b <= a, and at most a for every b > a. Bounds taken
@@ -416,5 +457,7 @@ TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo
 }
 
 TMemo::TGeometryHold::~TGeometryHold() {
-    if (!Before) Memo.BlockTops.Release();
+    if (Before) return;
+    Memo.BlockTops.Release();
+    Memo.LastLine = {};
 }

@@ -64,7 +64,9 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     std::int32_t LineIndex(std::int32_t Line) const override;
     std::int32_t LineLength(std::int32_t Pos) const override;
     TPointF PosFromChar(std::int32_t Pos) const override;
+    double LineTop(std::int32_t Line) const override;
     TCharFromPos CharFromPos(TPointF Point) const override;
+    std::int32_t LineAt(double Y) const override;
     std::int32_t FirstVisibleLine() const override;
     void SetFirstVisibleLine(std::int32_t Line) override;
     TRectF ClientRect() const override;
@@ -162,6 +164,10 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     std::int32_t PosOfQt(int QtPos) const;
     std::int32_t LineStart(int BlockNumber) const;
     int BlockNumberAt(std::int32_t Pos) const;
+    QTextBlock VisibleBlockAt(double Y) const;
+    int SearchBlockNumber(std::int32_t Pos) const;
+    std::int32_t LineEnd(const QTextBlock& Block) const;
+    int Remember(const QTextBlock& Block) const;
     std::int32_t ClampPos(std::int64_t Pos) const;
     void ApplyTabStops();
     void OnTextChanged();
@@ -174,4 +180,11 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     int TabQuarters = 0;  // 0: the control's own tab stops
     bool ChangeSuppressed = false;
     mutable TBlockGeometryCache BlockTops;
+    // The line BlockNumberAt found last while the geometry is held.
+    struct TLastLine {
+        QTextBlock Block;
+        std::int32_t Start = 0;
+        std::int32_t NextStart = 0;
+    };
+    mutable TLastLine LastLine;
 };

@@ -357,6 +357,26 @@ TEST_F(MemoTest, LinesAboveTheViewAreNegativeAndBelowItPastTheBottom) {
     EXPECT_GE(Memo.PosFromChar(Memo.LineIndex(99)).Y, Memo.ClientRect().Bottom);
 }
 
+// The two answers that skip measuring along a line agree with those that measure.
+TEST_F(MemoTest, LineTopAndLineAtAgreeWithTheMeasuringCalls) {
+    const std::u16string Texts[] = {u"", u"abc", u"abc\r\n", u"a\r\n\r\nb\r\n", ManyLines(100)};
+    for (const std::u16string& Text : Texts) {
+        Memo.LoadText(Text);
+        for (const int Top : {0, 20}) {
+            ScrollTo(Top);
+            for (int Line = -1; Line <= Memo.LineCount() + 1; ++Line) {
+                SCOPED_TRACE(testing::Message()
+                             << Text.size() << " top " << Top << " line " << Line);
+                EXPECT_EQ(Memo.LineTop(Line), Memo.PosFromChar(Memo.LineIndex(Line)).Y);
+            }
+            for (double Y = -20; Y < Memo.ClientRect().Bottom + 40; Y += 3.5) {
+                SCOPED_TRACE(testing::Message() << Text.size() << " top " << Top << " y " << Y);
+                EXPECT_EQ(Memo.LineAt(Y), Memo.CharFromPos({5, Y}).Line);
+            }
+        }
+    }
+}
+
 TEST_F(MemoTest, ASnapshotKeepsTheTextAsItWasWhenTaken) {
     Memo.LoadText(u"one\r\ntwo");
     const TTextSnapshot Snapshot = Memo.SnapshotText();
