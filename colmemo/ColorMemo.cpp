@@ -110,11 +110,7 @@ void TColorMemo::paintEvent(QPaintEvent* Event) {
     const TGeometryHold Hold(*this);
     QPainter Painter(viewport());
     TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
-    if (FCaretLineColor.isValid()) {
-        const QRectF Caret = CaretRect();
-        Canvas.SetBand(QRectF(0, Caret.top(), viewport()->width(), Caret.height()),
-                       FCaretLineColor);
-    }
+    if (FCaretLineColor.isValid()) Canvas.SetBand(CaretRow(), FCaretLineColor);
     const TPaintContext Context = PaintContext();
     if (!RedrawLastPass(Event->region(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
     DrawCaret(Painter);
@@ -294,6 +290,18 @@ QRectF TColorMemo::CaretRect() const {
     if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
     const QPointF Origin = LayoutOrigin(Block);
     return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
+}
+
+// The caret's row across the view, where the control lays the band; found
+// without measuring along the line, which costs on a long one.
+QRectF TColorMemo::CaretRow() const {
+    const QTextCursor Cursor = textCursor();
+    const QTextBlock Block = Cursor.block();
+    const QTextLayout* Layout = Block.layout();
+    if (!Layout || Layout->lineCount() == 0) return {};
+    QTextLine Line = Layout->lineForTextPosition(Cursor.position() - Block.position());
+    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
+    return QRectF(0, LayoutOrigin(Block).y() + Line.y(), viewport()->width(), Line.height());
 }
 
 QRect TColorMemo::CaretLineRect() const {

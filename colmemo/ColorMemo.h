@@ -142,6 +142,7 @@ class TColorMemo : public TMemo {
     void UpdateHotSpotCursor(TPointF Point);
     QRectF CaretRect() const;
     QRect CaretLineRect() const;
+    QRectF CaretRow() const;
     bool CoversCaretLineOnly(const QRect& Rect) const;
     void DrawCaret(QPainter& Painter) const;
     TQtCanvas::TMetrics LineMetrics() const;

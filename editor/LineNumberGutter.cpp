@@ -112,9 +112,18 @@ void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
     if (Dy != 0) {
         scroll(0, Dy);
         CaretRow.translate(0, Dy);
-    } else {
-        update(0, Rect.top(), width(), Rect.height());
+        return;
     }
+    // A change inside lines leaves every number where it was (typing most
+    // of all); a change of the line count, of the top line, or one that
+    // reaches the foot of the view (lines laid out anew) moves them.
+    const int Count = Memo.blockCount();
+    const int Top = Memo.FirstVisibleLine();
+    const bool Moved = Count != NumberedCount || Top != NumberedTop ||
+                       Rect.bottom() + 1 >= Memo.viewport()->height();
+    NumberedCount = Count;
+    NumberedTop = Top;
+    if (Moved) update(0, Rect.top(), width(), Rect.height());
 }
 
 void TLineNumberGutter::FollowCaret() {

@@ -11,8 +11,9 @@ class TColorMemo;
 // drawn over the text, the caret, the hot spots) stay as they are. Only the
 // visible lines are numbered, right-aligned, the caret's line in bold and
 // in the text colour; the width grows with the number of digits of the last
-// line. It repaints what the control repaints, scrolled as the control
-// scrolls, and the two rows the caret leaves and enters.
+// line. It scrolls as the control scrolls and repaints the rows the control
+// repaints when the numbers there can have changed, and the two rows the
+// caret leaves and enters: typing inside a line repaints none of it.
 class TLineNumberGutter : public QWidget {
   public:
     explicit TLineNumberGutter(TColorMemo& Memo);
@@ -42,5 +43,8 @@ class TLineNumberGutter : public QWidget {
     int Room = 0;  // the margin left of the viewport
     QFont Bold;
     int CaretLine = -1;
+    // The line count and the top line the numbers were last moved for.
+    int NumberedCount = -1;
+    int NumberedTop = -1;
     QRect CaretRow;
 };

@@ -245,6 +245,7 @@ TRectF TMemo::ClientRect() const {
 }
 
 std::vector<TMemo::TLineRow> TMemo::LineRows(double Top, double Bottom) const {
+    const TGeometryHold Hold(*this);  // each block's top from the one above it
     std::vector<TLineRow> Rows;
     const double End = std::min<double>(Bottom, viewport()->height());
     for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {

@@ -296,7 +296,9 @@ TEST_F(ViewOptionsTest, TheGutterNumbersAOneMegabyteLineScrolledToItsMiddle) {
     ExpectNumbersOnRows();
 }
 
-TEST_F(ViewOptionsTest, TypingInALineRepaintsThatRowOfTheGutterOnly) {
+// Typing inside a line leaves the numbers alone; a new line repaints the
+// rows from there down, and the numbers follow.
+TEST_F(ViewOptionsTest, TheGutterRepaintsOnlyWhereTheNumbersChange) {
     Show(ManyLines(100));
     Memo.SetSelStart(Memo.LineIndex(5) + 3);
     Memo.setFocus();
@@ -305,9 +307,21 @@ TEST_F(ViewOptionsTest, TypingInALineRepaintsThatRowOfTheGutterOnly) {
     View.Gutter().installEventFilter(&Paints);
     QTest::keyClick(&Memo, 'x');
     Settle();
-    ASSERT_FALSE(Paints.Rects.empty());
+    EXPECT_TRUE(Paints.Rects.empty());
+    QTest::keyClick(&Memo, Qt::Key_Right);
+    Settle();
+    EXPECT_TRUE(Paints.Rects.empty());
+    QTest::keyClick(&Memo, Qt::Key_Down);
+    Settle();
+    ASSERT_FALSE(Paints.Rects.empty());  // the caret's bold number moved
     const int Row = QFontMetrics(Memo.font()).height();
     for (const QRect& Rect : Paints.Rects) EXPECT_LE(Rect.height(), 3 * Row) << Rect.height();
+    Paints.Rects.clear();
+    QTest::keyClick(&Memo, Qt::Key_Return);
+    Settle();
+    ASSERT_FALSE(Paints.Rects.empty());
+    EXPECT_GE(Paints.Rects.back().bottom(), RowOf(Memo.FirstVisibleLine() + 8).bottom());
+    ExpectNumbersOnRows();
 }
 
 TEST_F(ViewOptionsTest, WithoutTheGutterTheTextStartsAtTheFrame) {
