@@ -106,11 +106,15 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
 }
 
 void TColorMemo::paintEvent(QPaintEvent* Event) {
+    const QRectF Band = FCaretLineColor.isValid() ? CaretRow() : QRectF();
+    // Beneath everything the control draws: its text, its selection.
+    if (!Band.isEmpty())
+        QPainter(viewport()).fillRect(Band.intersected(QRectF(Event->rect())), FCaretLineColor);
     TMemo::paintEvent(Event);
     const TGeometryHold Hold(*this);
     QPainter Painter(viewport());
     TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
-    if (FCaretLineColor.isValid()) Canvas.SetBand(CaretRow(), FCaretLineColor);
+    if (!Band.isEmpty()) Canvas.SetBand(Band, FCaretLineColor);
     const TPaintContext Context = PaintContext();
     if (!RedrawLastPass(Event->region(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
     DrawCaret(Painter);
@@ -292,8 +296,8 @@ QRectF TColorMemo::CaretRect() const {
     return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
 }
 
-// The caret's row across the view, where the control lays the band; found
-// without measuring along the line, which costs on a long one.
+// The caret's row across the view, where the band lies; found without
+// measuring along the line, which costs on a long one.
 QRectF TColorMemo::CaretRow() const {
     const QTextCursor Cursor = textCursor();
     const QTextBlock Block = Cursor.block();

@@ -79,9 +79,10 @@ class TColorMemo : public TMemo {
     std::int32_t CaretColumn() const { return SelStart() - LineIndex(CaretLine()); }
     std::int32_t TopLine() const { return FirstVisibleLine(); }
 
-    // The colour of the caret's line band, which the control paints beneath
-    // the text (an invalid colour: no band). The pass fills its coloured
-    // cells on that line with it too.
+    // The colour of a band across the caret's row, beneath the control's text
+    // and selection and beneath the colours (an invalid colour: no band).
+    // Whoever moves the caret to another line repaints the rows it left and
+    // entered.
     void SetCaretLineColor(const QColor& Color);
 
     // The memo can paint over the control on this platform.

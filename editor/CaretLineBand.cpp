@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPalette>
-#include <QTextEdit>
 
 #include "ColorMemo.h"
 
@@ -19,8 +18,6 @@ int Blend(int Ground, int Tint) {
 
 TCaretLineBand::TCaretLineBand(TColorMemo& Memo) : QObject(&Memo), Memo(Memo) {
     connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, &TCaretLineBand::FollowCaret);
-    // A new text may keep the caret's block number and still lose the band.
-    connect(&Memo, &QPlainTextEdit::textChanged, this, &TCaretLineBand::FollowCaret);
     Memo.installEventFilter(this);
     Apply();
 }
@@ -44,23 +41,21 @@ bool TCaretLineBand::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TCaretLineBand::FollowCaret() {
-    if (On && At.block() != Memo.textCursor().block()) Apply();
+    const QTextCursor Caret = Memo.textCursor();
+    if (!On || At.block() == Caret.block()) return;
+    RepaintRowOf(At);
+    At = Caret;
+    RepaintRowOf(At);
+}
+
+void TCaretLineBand::RepaintRowOf(const QTextCursor& Caret) {
+    if (Caret.isNull()) return;
+    const QRect Row = Memo.cursorRect(Caret);
+    // A pixel of slack: the control rounds its rows either way.
+    Memo.viewport()->update(0, Row.top() - 1, Memo.viewport()->width(), Row.height() + 2);
 }
 
 void TCaretLineBand::Apply() {
-    if (!On) {
-        At = QTextCursor();
-        Memo.setExtraSelections({});
-        Memo.SetCaretLineColor(QColor());
-        return;
-    }
-    const QColor Color = ColorIn(Memo.palette());
-    At = Memo.textCursor();
-    At.clearSelection();
-    QTextEdit::ExtraSelection Band;
-    Band.cursor = At;
-    Band.format.setBackground(Color);
-    Band.format.setProperty(QTextFormat::FullWidthSelection, true);
-    Memo.setExtraSelections({Band});
-    Memo.SetCaretLineColor(Color);
+    At = On ? Memo.textCursor() : QTextCursor();
+    Memo.SetCaretLineColor(On ? ColorIn(Memo.palette()) : QColor());
 }

@@ -10,10 +10,8 @@ class TColorMemo;
 // A faint band across the text area under the caret's line, from the
 // palette (a touch of the highlight colour over the background), so that it
 // suits a light and a dark palette alike and follows a change of palette.
-// The control paints it beneath the text as a full-width extra selection, the
-// memo fills its coloured cells there with the same colour, and the
-// selection keeps its own colours over it. The band is set again only when
-// the caret moves to another line.
+// The memo paints it beneath the text, the selection and the colours; when
+// the caret moves to another line, the two rows are repainted, nothing more.
 class TCaretLineBand : public QObject {
   public:
     explicit TCaretLineBand(TColorMemo& Memo);
@@ -30,9 +28,10 @@ class TCaretLineBand : public QObject {
   private:
     void FollowCaret();
     void Apply();
+    void RepaintRowOf(const QTextCursor& Caret);
 
     TColorMemo& Memo;
     bool On = true;
-    // Where the band was put: on the caret's line while that stays so.
+    // The caret when the band was last moved, following the edits since.
     QTextCursor At;
 };
