@@ -53,6 +53,22 @@ TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
     viewport()->setMouseTracking(true);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::RestartCaretBlink);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { ++FTextRevision; });
+    connect(document(), &QTextDocument::contentsChange, this, &TColorMemo::NoteEdit);
+}
+
+// Visits each line the viewport shows, in part or whole: its number, its
+// start and length in the text, and the pixels it covers across the view.
+template <typename TVisit>
+void TColorMemo::ForEachVisibleLine(TVisit&& Visit) const {
+    const int Width = viewport()->width();
+    const int Height = viewport()->height();
+    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
+        const QRectF Geometry = BlockGeometry(Block);
+        if (Geometry.top() >= Height) return;
+        const int Number = Block.blockNumber();
+        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height()).toAlignedRect();
+        Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
+    }
 }
 
 void TColorMemo::SetColorRules(const TPersistent* Rules) {
@@ -116,10 +132,12 @@ void TColorMemo::paintEvent(QPaintEvent* Event) {
     TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
     if (!Band.isEmpty()) Canvas.SetBand(Band, FCaretLineColor);
     const TPaintContext Context = PaintContext();
-    if (!RedrawLastPass(Event->region(), Canvas, Context)) RunPass(Event->rect(), Canvas, Context);
+    if (!RedrawLastPass(Event->region(), Canvas, Context))
+        RunPass(Event->region(), Canvas, Context);
     DrawCaret(Painter);
     if (OnScreen(Painter)) RecordShown(Event->region(), Context);
     FPlanned = QRegion();
+    FKeptNeighbours.clear();
 }
 
 // While nothing a pass reads has changed, the last pass's runs are drawn
@@ -139,14 +157,62 @@ bool TColorMemo::RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas,
     return Redrawn;
 }
 
-void TColorMemo::RunPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context) {
-    const bool CurrentLineOnly = FPending == TPending::CurrentLine && CoversCaretLineOnly(Rect);
+void TColorMemo::RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context) {
+    const bool CurrentLineOnly =
+        FPending == TPending::CurrentLine && CoversCaretLineOnly(Region.boundingRect());
     FPending = TPending::None;
+    std::vector<TKeyDescr> Neighbours;
+    if (CurrentLineOnly) Neighbours = ShownNeighbourRuns(Region);
     FRunsValid =
         CallPaintEvent([&] { FPainter.DrawColors(CurrentLineOnly, *this, Canvas, Context); });
     FRunsFull = !CurrentLineOnly;
     FRunsStamp = ViewStamp();
     if (FRunsValid) FPaintFailing = false;
+    if (FRunsValid && !Neighbours.empty() &&
+        !CallPaintEvent([&] { FPainter.RedrawRuns(*this, Canvas, Context, Neighbours); }))
+        FKeptNeighbours.clear();
+}
+
+// The control's repaint of the caret's line reaches a pixel into the lines
+// beside it, which the pass over the caret's line leaves uncoloured. Where
+// the last pass covered the whole view, was run on the text just before this
+// one edit of the caret's line, and is what the screen shows there, its runs
+// on those lines, moved past the edit, are drawn there again.
+std::vector<TKeyDescr> TColorMemo::ShownNeighbourRuns(const QRegion& Region) {
+    std::vector<TKeyDescr> Runs;
+    const TViewStamp Now = ViewStamp();
+    const bool OneEditSince =
+        FRunsValid && FRunsFull && FEdit.Revision == FTextRevision &&
+        FRunsStamp.Text + 1 == FTextRevision && FRunsStamp.HScroll == Now.HScroll &&
+        FRunsStamp.VScroll == Now.VScroll && FRunsStamp.Viewport == Now.Viewport;
+    if (!OneEditSince || !FShown.Knows(ViewPlace())) return Runs;
+    const std::int32_t Caret = CaretLine();
+    const std::int32_t CaretStart = LineIndex(Caret);
+    if (FEdit.Pos < CaretStart || FEdit.Pos > CaretStart + LineLength(CaretStart)) return Runs;
+    const auto Moved = [&](std::int32_t Pos) { return Pos < FEdit.Pos ? Pos : Pos + FEdit.Delta; };
+    ForEachVisibleLine(
+        [&](std::int32_t Line, std::int32_t Start, std::int32_t Length, const QRect& Rect) {
+            if (Line == Caret || !Region.intersects(Rect)) return;
+            const std::int32_t OldStart = Start < FEdit.Pos ? Start : Start - FEdit.Delta;
+            std::vector<TKeyDescr> LineRuns = FPainter.LineRuns(OldStart, Length);
+            for (TKeyDescr& Run : LineRuns) {
+                Run.StartPos = Moved(Run.StartPos);
+                Run.EndPos = Moved(Run.EndPos);
+            }
+            if (!FShown.Shows(Line, TLinePainter::RunsDigest(LineRuns, Start))) return;
+            Runs.insert(Runs.end(), LineRuns.begin(), LineRuns.end());
+            FKeptNeighbours.push_back(Line);
+        });
+    return Runs;
+}
+
+// Where the text last changed, in the contract's positions: typing inserts
+// one character and leaves the number of lines as it was.
+void TColorMemo::NoteEdit(int Position, int Removed, int Added) {
+    const QTextBlock Block = document()->findBlock(Position);
+    const bool First = FEdit.Revision != FTextRevision + 1;
+    FEdit = {FTextRevision + 1, Position + std::max(Block.blockNumber(), 0), Added - Removed};
+    if (!First) FEdit.Revision = 0;  // two changes at once: no single place
 }
 
 // Finds the runs of a pass over every visible line without painting, and
@@ -196,25 +262,13 @@ void TColorMemo::RecordShown(const QRegion& Region, const TPaintContext& Context
     ForEachVisibleLine([&](std::int32_t Line, std::int32_t Start, std::int32_t Length,
                            const QRect& Rect) {
         if (!Region.intersects(Rect)) return;
+        if (std::find(FKeptNeighbours.begin(), FKeptNeighbours.end(), Line) !=
+            FKeptNeighbours.end())
+            return;  // drawn again as it was
         const auto Cover = QRegion(Rect).subtracted(Region).isEmpty() ? TShownLines::TCover::Whole
                                                                       : TShownLines::TCover::Part;
         FShown.Painted(Line, Cover, FPainter.LineDigest(Start, Coloured ? Length : 0));
     });
-}
-
-// Visits each line the viewport shows, in part or whole: its number, its
-// start and length in the text, and the pixels it covers across the view.
-template <typename TVisit>
-void TColorMemo::ForEachVisibleLine(TVisit&& Visit) const {
-    const int Width = viewport()->width();
-    const int Height = viewport()->height();
-    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
-        const QRectF Geometry = BlockGeometry(Block);
-        if (Geometry.top() >= Height) return;
-        const int Number = Block.blockNumber();
-        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height()).toAlignedRect();
-        Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
-    }
 }
 
 std::uint64_t TColorMemo::ViewPlace() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "LinePainter.h"
 #include "Memo.h"
@@ -136,7 +137,9 @@ class TColorMemo : public TMemo {
     void RecordShown(const QRegion& Region, const TPaintContext& Context);
     void SettleColors();
     bool RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
-    void RunPass(const QRect& Rect, TQtCanvas& Canvas, const TPaintContext& Context);
+    void RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
+    std::vector<TKeyDescr> ShownNeighbourRuns(const QRegion& Region);
+    void NoteEdit(int Position, int Removed, int Added);
     template <typename TBody>
     bool CallPaintEvent(TBody&& Body);
     THit HotSpotAt(TPointF Point) const;
@@ -171,6 +174,16 @@ class TColorMemo : public TMemo {
     TShownLines FShown;
     // The lines a pass found without painting asked to repaint, with its runs.
     QRegion FPlanned;
+    // The lines beside the caret's that the last paint drew as they were.
+    std::vector<std::int32_t> FKeptNeighbours;
+    // The last change of the text: the revision it made, where, and by how
+    // many characters it lengthened the text (revision 0: not one place).
+    struct TEdit {
+        std::uint64_t Revision = 0;
+        std::int32_t Pos = 0;
+        std::int32_t Delta = 0;
+    };
+    TEdit FEdit;
     // Counts changes of font, palette and state, which the view shows.
     std::uint64_t FLookRevision = 0;
     bool FPaintFailing = false;

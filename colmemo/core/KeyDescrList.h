@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "KeyDescr.h"
@@ -33,6 +34,11 @@ class TKeyDescrList {
     int Slot(int Index) {
         if (Index >= Count()) return Add();
         return Index;
+    }
+
+    // The first Count records.
+    std::span<const TKeyDescr> Head(int Count) const {
+        return {Records.data(), static_cast<std::size_t>(Count)};
     }
 
     void FreeAll() {

@@ -61,7 +61,8 @@ void TLinePainter::DrawColors(bool CurrentLineOnly, TEditControl& Memo, TCanvas&
     FCanvas = &Canvas;
     TCaretHider Caret(Canvas);
     PrepareCanvas();
-    if (FindRuns(CurrentLineOnly, Memo, Canvas.LineHeight(), Context)) DrawRuns();
+    if (FindRuns(CurrentLineOnly, Memo, Canvas.LineHeight(), Context))
+        DrawRuns(FKeyList.Head(FRunCount));
 }
 
 void TLinePainter::PlanColors(TEditControl& Memo, double LineHeight, const TPaintContext& Context) {
@@ -80,8 +81,52 @@ bool TLinePainter::RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPain
     PrepareCanvas();
     FSelStart = FMemo->SelStart();
     FSelLength = FMemo->SelLength();
-    DrawRuns();
+    DrawRuns(FKeyList.Head(FRunCount));
     return true;
+}
+
+void TLinePainter::RedrawRuns(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context,
+                              std::span<const TKeyDescr> Runs) {
+    if (Runs.empty() || !GuardPasses(Context)) return;
+    FMemo = &Memo;
+    FCanvas = &Canvas;
+    FContext = &Context;
+    TCaretHider Caret(Canvas);
+    PrepareCanvas();
+    // The runs' text is read aside: the last pass's stays for its own redraws.
+    struct TAside {
+        TLinePainter& P;
+        std::int32_t ScanStart;
+        std::int32_t End;
+        ~TAside() {
+            std::swap(P.FSnapshot, P.FAsideText);
+            P.FScanStart = ScanStart;
+            P.FEnd = End;
+        }
+    } Aside{*this, FScanStart, FEnd};
+    std::swap(FSnapshot, FAsideText);
+    FScanStart = FMemo->LineIndex(FMemo->LineFromChar(Runs.front().StartPos));
+    FSnapshot = FMemo->GetTextRange(FScanStart, Runs.back().EndPos + 1 - FScanStart);
+    FEnd = FScanStart + static_cast<std::int32_t>(FSnapshot.size());
+    DrawRuns(Runs);
+}
+
+std::vector<TKeyDescr> TLinePainter::LineRuns(std::int32_t Start, std::int32_t Length) const {
+    std::vector<TKeyDescr> Runs;
+    if (!FHasRuns || Length <= 0) return Runs;
+    const std::int32_t End = Start + Length - 1;
+    const std::span<const TKeyDescr> All = FKeyList.Head(FRunCount);
+    // The runs lie in order and never overlap: the first that ends at or after Start.
+    auto Run = std::lower_bound(All.begin(), All.end(), Start,
+                                [](const TKeyDescr& R, std::int32_t At) { return R.EndPos < At; });
+    for (; Run != All.end() && Run->StartPos <= End; ++Run) {
+        if (Run->StartPos < 0 || Run->ZOrder >= SelectionZ) continue;
+        TKeyDescr Piece = *Run;
+        Piece.StartPos = std::max(Piece.StartPos, Start);
+        Piece.EndPos = std::min(Piece.EndPos, End);
+        Runs.push_back(Piece);
+    }
+    return Runs;
 }
 
 // Scans the text and resolves its runs into the key list; false when no key
@@ -301,10 +346,9 @@ void TLinePainter::ChooseBand() {
     FBandTo = After < 0 ? std::numeric_limits<std::int32_t>::max() : After;
 }
 
-void TLinePainter::DrawRuns() {
+void TLinePainter::DrawRuns(std::span<const TKeyDescr> Runs) {
     ChooseBand();
-    for (int k = 0; k < FKeyList.Count() && FKeyList[k].StartPos != MaxInt; ++k) {
-        const TKeyDescr Run = FKeyList[k];
+    for (const TKeyDescr Run : Runs) {
         if (Run.StartPos < 0 || Run.EndPos == MaxInt || Run.ZOrder >= SelectionZ) continue;
         if (Run.EndPos < FBandFrom || Run.StartPos >= FBandTo) continue;
         FCanvas->SetFontColor(Run.Color);
@@ -401,25 +445,14 @@ const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {
 }
 
 std::uint64_t TLinePainter::LineDigest(std::int32_t Start, std::int32_t Length) const {
+    return RunsDigest(LineRuns(Start, Length), Start);
+}
+
+std::uint64_t TLinePainter::RunsDigest(std::span<const TKeyDescr> Runs, std::int32_t Start) {
     TDigest Digest;
-    if (!FHasRuns || Length <= 0) return Digest.Value();
-    const std::int32_t End = Start + Length - 1;
-    // The runs lie in order and never overlap: the first that ends at or after Start.
-    int Low = 0;
-    int High = FRunCount;
-    while (Low < High) {
-        const int Middle = (Low + High) / 2;
-        if (FKeyList[Middle].EndPos < Start) {
-            Low = Middle + 1;
-        } else {
-            High = Middle;
-        }
-    }
-    for (int k = Low; k < FRunCount && FKeyList[k].StartPos <= End; ++k) {
-        const TKeyDescr& Run = FKeyList[k];
-        if (Run.StartPos < 0 || Run.ZOrder >= SelectionZ) continue;
-        Digest.Add(static_cast<std::uint64_t>(std::max(Run.StartPos, Start) - Start));
-        Digest.Add(static_cast<std::uint64_t>(std::min(Run.EndPos, End) - Start));
+    for (const TKeyDescr& Run : Runs) {
+        Digest.Add(static_cast<std::uint64_t>(Run.StartPos - Start));
+        Digest.Add(static_cast<std::uint64_t>(Run.EndPos - Start));
         Digest.Add(Run.Color);
         Digest.Add(std::uint64_t{Run.ZOrder} << 1 | static_cast<std::uint64_t>(Run.IsKeyword));
     }

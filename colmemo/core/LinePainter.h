@@ -39,11 +39,20 @@ class TLinePainter : public TRuleHost {
     // drawing nothing, when there is no last pass to draw from.
     bool RedrawColors(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context);
 
+    // Draws Runs, runs of earlier passes moved to where their characters
+    // stand now, inside the canvas clip; the last pass's runs stay as they are.
+    void RedrawRuns(TEditControl& Memo, TCanvas& Canvas, const TPaintContext& Context,
+                    std::span<const TKeyDescr> Runs);
+    // The runs the last pass draws over the characters Start to
+    // Start + Length - 1, cut to them.
+    std::vector<TKeyDescr> LineRuns(std::int32_t Start, std::int32_t Length) const;
+    // A digest of Runs counted from Start: on a line whose text did not
+    // change, an equal digest means equal colours.
+    static std::uint64_t RunsDigest(std::span<const TKeyDescr> Runs, std::int32_t Start);
+
     // Whether a pass colours anything in this context.
     bool Colours(const TPaintContext& Context) const { return GuardPasses(Context); }
-    // A digest of what the last pass's runs draw over the characters Start to
-    // Start + Length - 1, counted from Start: on a line whose text did not
-    // change, an equal digest means equal colours.
+    // RunsDigest(LineRuns(Start, Length), Start).
     std::uint64_t LineDigest(std::int32_t Start, std::int32_t Length) const;
 
     TDrawRules& ColorRules() { return FColorRules; }
@@ -100,7 +109,7 @@ class TLinePainter : public TRuleHost {
     void ResolveCells();
     void MakeRuns();
     void ChooseBand();
-    void DrawRuns();
+    void DrawRuns(std::span<const TKeyDescr> Runs);
     void DrawRun(const TKeyDescr& Run);
     void DrawOneLineRun(const TKeyDescr& Run, const TLineView& View);
     void DrawPiece(std::int32_t From, std::int32_t To, const TLineView& View);
@@ -117,6 +126,7 @@ class TLinePainter : public TRuleHost {
     TKeyDescrList FKeyList{100};
     TKeyExtent FKeyExtent;
     std::u16string FSnapshot;
+    std::u16string FAsideText;
     std::string FScanBytes;
     std::u16string FRunText;
     std::vector<TCharCell> FCells;

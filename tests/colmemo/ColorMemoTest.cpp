@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ColMemo.h"
@@ -268,29 +269,40 @@ class TPaintLog : public QObject {
 };
 
 // The pass after a pause is found without painting: only the lines whose
-// colours changed are repainted (with the strips of the caret's neighbours
-// that the key's own repaint left uncoloured), and the screen shows them.
+// colours changed are repainted, and the screen shows them. The key's own
+// repaint reaches a pixel into the lines beside the caret's; they keep their
+// colours there.
 TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) {
     LoadJSEditorRules(Memo.ColorRules());
     Memo.SetSettleDelay(30);
-    Show(u"var a;\r\nif (b) c();\r\nvar d;\r\n/* e\r\nf *\r\ng if\r\nh */\r\nvar i;");
+    Show(
+        u"var s = \"g_j_p|q_y_\" (g) [y];\r\nif (b) c();\r\n{jg} \"pqgy\" (j);\r\n/* e\r\nf *\r\n"
+        u"g if\r\nh */\r\nvar i;");
+    const int Height = static_cast<int>(Memo.LineTop(1) - Memo.LineTop(0));
+    // The rows inside line Line, two from each of its edges.
     const auto LineRect = [&](std::int32_t Line) {
-        return QRect(0, static_cast<int>(Memo.PosFromChar(Memo.LineIndex(Line)).Y) + 2,
-                     Memo.viewport()->width(), 10);
+        return QRect(0, static_cast<int>(Memo.LineTop(Line)) + 2, Memo.viewport()->width(),
+                     Height - 4);
+    };
+    // The rows of lines 0 and 2, the strips beside the caret's line included.
+    const auto Beside = [&] {
+        const QImage Screen = OnScreen();
+        return std::pair(Screen.copy(LineRect(0).adjusted(0, -2, 0, 2)),
+                         Screen.copy(LineRect(2).adjusted(0, -2, 0, 2)));
     };
     const QRect If = Cells(Memo.LineIndex(5) + 2, Memo.LineIndex(5) + 3);
     ASSERT_GT(Count(OnScreen(), If, Rgb(clGreen)), 0) << "inside the comment";
 
     Memo.SetSelStart(Memo.LineIndex(1) + 10);  // before the ';' of "c();"
     QTest::qWait(50);
+    const auto Before = Beside();
     TPaintLog Log(*Memo.viewport());
     QTest::keyClick(&Memo, Qt::Key_X);
     QTest::qWait(150);
     EXPECT_TRUE(Log.Painted.intersects(LineRect(1)));
-    for (const std::int32_t Far : {3, 4, 5, 6, 7}) {
-        SCOPED_TRACE(Far);
-        EXPECT_FALSE(Log.Painted.intersects(LineRect(Far)));
-    }
+    EXPECT_TRUE(Log.Painted.subtracted(LineRect(1).adjusted(0, -4, 0, 4)).isEmpty())
+        << "nothing but the caret's line repainted";
+    EXPECT_TRUE(Beside() == Before) << "the lines beside it show what they showed";
 
     Memo.SetSelStart(Memo.LineIndex(4) + 3);  // after "f *"
     QTest::qWait(50);
