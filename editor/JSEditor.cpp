@@ -343,11 +343,11 @@ void TJSEditor::CreateView() {
     ViewOptions = std::make_unique<TViewOptions>(*ColorMemo, Ui);
     TTextFont& Font = ViewOptions->Font();
     // On many layouts plus takes Shift: Ctrl+= and Ctrl+Shift+plus zoom in too.
-    QAction* ZoomIn = Commands->Add("ZoomInCommand", "Zoom in",
-                                    {QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
-                                    [&Font] { Font.ZoomIn(); });
+    QAction* ZoomIn = Commands->Add(
+        "ZoomInCommand", "Zoom in",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+        [&Font] { Font.ZoomIn(); });
     QAction* ZoomOut =
         Commands->Add("ZoomOutCommand", "Zoom out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                       [&Font] { Font.ZoomOut(); });
