@@ -11,6 +11,8 @@
 #include "DocumentFile.h"
 #include "JSEditorRules.h"
 #include "LanguageColouring.h"
+#include "QtUiServices.h"
+#include "ViewOptions.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ const char* KindName(TEditorKind Kind) {
             return "ours";
         case TEditorKind::Language:
             return "language";
+        case TEditorKind::View:
+            return "view";
         default:
             return "bare";
     }
@@ -77,11 +81,16 @@ TBenchEditor::TBenchEditor(TEditorKind Kind) : FKind(Kind), FEditor(MakeEditor(K
     FHost.resize(Width, Height);
     FEditor->setGeometry(0, 0, Width, Height);
     FEditor->viewport()->installEventFilter(&FPaints);
-    if (Kind == TEditorKind::Language)
+    if (Kind == TEditorKind::Language || Kind == TEditorKind::View)
         FColouring = std::make_unique<TLanguageColouring>(static_cast<TColorMemo&>(*FEditor));
+    if (Kind == TEditorKind::View) {
+        FUi = std::make_unique<TQtUiServices>();
+        FView = std::make_unique<TViewOptions>(static_cast<TColorMemo&>(*FEditor), *FUi);
+    }
 }
 
-TBenchEditor::~TBenchEditor() = default;
+// The view's gutter lives in the control; it goes first.
+TBenchEditor::~TBenchEditor() { FView.reset(); }
 
 bool TBenchEditor::ColouringIdle() const { return !FColouring || FColouring->Idle(); }
 

@@ -7,10 +7,14 @@
 #include <string>
 #include <string_view>
 
-// Ours with the six classic rules, ours with the language colouring, the bare control.
+// Ours with the six classic rules, ours with the language colouring, the bare
+// control; and ours with the language colouring, the line numbers and the
+// caret's line band, as the window shows it.
 class TLanguageColouring;
+class TQtUiServices;
+class TViewOptions;
 
-enum class TEditorKind { Ours, Language, Bare };
+enum class TEditorKind { Ours, Language, Bare, View };
 
 // Where in a document a figure is taken: its first, middle or last line; on a
 // single long line, its start, middle or end.
@@ -76,5 +80,7 @@ class TBenchEditor {
     QWidget FHost;  // the memo colours only inside a parent
     std::unique_ptr<QPlainTextEdit> FEditor;
     std::unique_ptr<TLanguageColouring> FColouring;
+    std::unique_ptr<TQtUiServices> FUi;
+    std::unique_ptr<TViewOptions> FView;
     TPaintCounter FPaints;
 };

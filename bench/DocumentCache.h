@@ -26,5 +26,5 @@ class TDocumentCache {
     TCorpusOptions FTextOptions;
     std::u16string FText;
     bool FHasText = false;
-    std::array<TLoaded, 3> FLoaded;
+    std::array<TLoaded, 4> FLoaded;
 };

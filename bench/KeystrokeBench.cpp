@@ -1,7 +1,9 @@
 // Keystroke to repaint: one character typed inside a line, until the control
 // has painted what the keystroke changed; ours against a bare QPlainTextEdit,
 // at the top, middle and end of each document and on a 1 MB single line; and
-// Ctrl+A, which selects everything.
+// Ctrl+A, which selects everything. At 9 MB and on the long line also the
+// language colouring with the line numbers and the caret's line band, beside
+// the language colouring alone.
 #include <QTest>
 
 #include "BenchApp.h"
@@ -46,14 +48,25 @@ void SelectAllKey(benchmark::State& State, TBenchEditor& Editor) {
     }
 }
 
+void AddViewFigures(TDocumentCache& Documents, const std::string& Concern, const std::string& Size,
+                    const TCorpusOptions& Options) {
+    for (const TPlace Place : {TPlace::Top, TPlace::Middle, TPlace::End})
+        AddFigure(Concern, TEditorKind::View, PlaceName(Place), Size,
+                  [&Documents, Options, Place](benchmark::State& State) {
+                      TypeCharacter(State, Documents.Editor(TEditorKind::View, Options), Place);
+                  });
+}
+
 void Register(TDocumentCache& Documents, TCorpusFiles&) {
     for (const TDocumentSize& Size : DocumentSizes) {
         const TCorpusOptions Options{.Bytes = Size.Bytes};
         AddPlacedPairs(Documents, "Keystroke", Size.Label, Options, TypeCharacter);
+        if (Size.Bytes == 9 * MB) AddViewFigures(Documents, "Keystroke", Size.Label, Options);
         AddPair(Documents, "SelectAll", "ctrl-a", Size.Label, Options, SelectAllKey);
     }
-    AddPlacedPairs(Documents, "KeystrokeLongLine", MinifiedSize.Label,
-                   {.Bytes = MinifiedSize.Bytes, .Minified = true}, TypeCharacter);
+    const TCorpusOptions LongLine{.Bytes = MinifiedSize.Bytes, .Minified = true};
+    AddPlacedPairs(Documents, "KeystrokeLongLine", MinifiedSize.Label, LongLine, TypeCharacter);
+    AddViewFigures(Documents, "KeystrokeLongLine", MinifiedSize.Label, LongLine);
 }
 
 }  // namespace

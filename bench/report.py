@@ -4,8 +4,9 @@ plot's data.
 
 Every figure is named Concern/kind/case/size: "ours" is Quillet's memo with
 the six classic rules, "language" the same memo with the language colouring,
-"bare" the plain QPlainTextEdit measured beside them in the same run. The
-table pairs them (ours / bare, language / ours) and sets each figure of ours
+"bare" the plain QPlainTextEdit measured beside them in the same run, "view"
+the language colouring with the line numbers and the caret's line band. The
+table pairs them (ours / bare, language / ours, view / language) and sets each figure of ours
 against the same figure on the 10 KB document (ours / 10 KB).
 
 Usage: report.py RESULTS_FOLDER [PAGE]
@@ -138,11 +139,15 @@ def table(figures):
         lines.append(f"**{heading}**, {unit}")
         lines.append("")
         language = any("language" in figures[key] for key in keys)
+        view = any("view" in figures[key] for key in keys)
         header = "| case | size | ours | bare | ours / bare |"
         rule = "|---|---|---:|---:|---:|"
         if language:
             header += " language | language / ours | language / bare |"
             rule += "---:|---:|---:|"
+        if view:
+            header += " view | view / language |"
+            rule += "---:|---:|"
         if size_free:
             header += " ours / ours at 10 KB |"
             rule += "---:|"
@@ -159,6 +164,10 @@ def table(figures):
             if language:
                 lang = figures[key].get("language")
                 row += f" {number(lang)} | {ratio(lang, ours)} | {ratio(lang, bare)} |"
+            if view:
+                shown = figures[key].get("view")
+                lang = figures[key].get("language")
+                row += f" {number(shown)} | {ratio(shown, lang)} |" if shown else " | |"
             if size_free:
                 base = figures.get((concern, case, BASE_SIZE), {}).get("ours")
                 row += f" {ratio(ours, base) if size != BASE_SIZE else ''} |"

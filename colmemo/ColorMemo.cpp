@@ -93,6 +93,13 @@ void TColorMemo::SetHotSpot(const TPersistent* Source) {
     DrawColors(false);
 }
 
+void TColorMemo::SetCaretLineColor(const QColor& Color) {
+    if (Color == FCaretLineColor) return;
+    FCaretLineColor = Color;
+    FRunsValid = false;
+    viewport()->update();
+}
+
 void TColorMemo::Change() {
     TMemo::Change();
     if (RedrawAlways()) {
@@ -122,10 +129,15 @@ void TColorMemo::DrawColors(bool CurrentLineOnly) {
 }
 
 void TColorMemo::paintEvent(QPaintEvent* Event) {
+    const QRectF Band = FCaretLineColor.isValid() ? CaretRow() : QRectF();
+    // Beneath everything the control draws: its text, its selection.
+    if (!Band.isEmpty())
+        QPainter(viewport()).fillRect(Band.intersected(QRectF(Event->rect())), FCaretLineColor);
     TMemo::paintEvent(Event);
     const TGeometryHold Hold(*this);
     QPainter Painter(viewport());
     TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
+    if (!Band.isEmpty()) Canvas.SetBand(Band, FCaretLineColor);
     const TPaintContext Context = PaintContext();
     if (!RedrawLastPass(Event->region(), Canvas, Context))
         RunPass(Event->region(), Canvas, Context);
@@ -375,6 +387,18 @@ QRectF TColorMemo::MeasureCaret() const {
     if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
     const QPointF Origin = LayoutOrigin(Block);
     return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
+}
+
+// The caret's row across the view, where the band lies; found without
+// measuring along the line, which costs on a long one.
+QRectF TColorMemo::CaretRow() const {
+    const QTextCursor Cursor = textCursor();
+    const QTextBlock Block = Cursor.block();
+    const QTextLayout* Layout = Block.layout();
+    if (!Layout || Layout->lineCount() == 0) return {};
+    QTextLine Line = Layout->lineForTextPosition(Cursor.position() - Block.position());
+    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
+    return QRectF(0, LayoutOrigin(Block).y() + Line.y(), viewport()->width(), Line.height());
 }
 
 QRect TColorMemo::CaretLineRect() const {

@@ -87,6 +87,12 @@ class TColorMemo : public TMemo {
     std::int32_t CaretColumn() const { return SelStart() - LineIndex(CaretLine()); }
     std::int32_t TopLine() const { return FirstVisibleLine(); }
 
+    // The colour of a band across the caret's row, beneath the control's text
+    // and selection and beneath the colours (an invalid colour: no band).
+    // Whoever moves the caret to another line repaints the rows it left and
+    // entered.
+    void SetCaretLineColor(const QColor& Color);
+
     // The memo can paint over the control on this platform.
     bool ColoringCapable() const { return FColoringCapable; }
     // Whether the pointer was last seen over a hot spot.
@@ -149,6 +155,7 @@ class TColorMemo : public TMemo {
     QRectF CaretRect() const;
     QRectF MeasureCaret() const;
     QRect CaretLineRect() const;
+    QRectF CaretRow() const;
     bool CoversCaretLineOnly(const QRect& Rect) const;
     void DrawCaret(QPainter& Painter) const;
     TQtCanvas::TMetrics LineMetrics() const;
@@ -167,6 +174,7 @@ class TColorMemo : public TMemo {
     int FSettleDelay = 30;
     bool FCaretOn = true;
     QRect FCaretDrawn;
+    QColor FCaretLineColor;
     std::uint64_t FTextRevision = 0;
     bool FRunsValid = false;
     // The last pass's runs cover every visible line, not only the caret's.

@@ -45,7 +45,9 @@
 #include "SchemeWatch.h"
 #include "StatusLine.h"
 #include "TextAreaMenu.h"
+#include "TextFont.h"
 #include "UiServices.h"
+#include "ViewOptions.h"
 #include "WindowCommands.h"
 #include "WindowTitle.h"
 #include "WordBreak.h"
@@ -339,6 +341,26 @@ void TJSEditor::CreateCommands() {
     Commands->Add("ReplaceCommand", "Replace", {QKeySequence(Qt::CTRL | Qt::Key_H)},
                   [this] { Finder->ShowReplace(); });
     CreateColouring(Export);
+    CreateView();
+}
+
+void TJSEditor::CreateView() {
+    ViewOptions = std::make_unique<TViewOptions>(*ColorMemo, Ui);
+    TTextFont& Font = ViewOptions->Font();
+    // On many layouts plus takes Shift: Ctrl+= and Ctrl+Shift+plus zoom in too.
+    QAction* ZoomIn = Commands->Add(
+        "ZoomInCommand", "Zoom in",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+        [&Font] { Font.ZoomIn(); });
+    QAction* ZoomOut =
+        Commands->Add("ZoomOutCommand", "Zoom out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                      [&Font] { Font.ZoomOut(); });
+    QAction* ZoomReset =
+        Commands->Add("ZoomResetCommand", "Reset zoom", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                      [&Font] { Font.ResetZoom(); });
+    ViewOptions->AddToMenu(*TextAreaMenu, {ZoomIn, ZoomOut, ZoomReset});
+    ViewOptions->Remember(*FormStorage1);
 }
 
 void TJSEditor::CreateColouring(QAction* Export) {

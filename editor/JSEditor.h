@@ -38,6 +38,7 @@ class TSettingsStore;
 class TStatusLine;
 class TTextAreaMenu;
 class TUiServices;
+class TViewOptions;
 class TWindowCommands;
 class TWindowTitle;
 
@@ -92,6 +93,7 @@ class TJSEditor : public QMainWindow {
     TFindBar& FindBar() const { return *Finder; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
     TStatusLine& Status() const { return *StatusLine; }
+    TViewOptions& View() const { return *ViewOptions; }
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -111,6 +113,7 @@ class TJSEditor : public QMainWindow {
     void CreateCommands();
     void CreateColouring(QAction* Export);
     void CreatePaletteChoice();
+    void CreateView();
     void FollowColouringInProcedures();
     void CreateImages();
     // The toolbar's and the lists' pictures again when the window's ground
@@ -190,6 +193,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TFindBar> Finder;
     std::unique_ptr<TLanguageColouring> Colouring;
     std::unique_ptr<TTextAreaMenu> TextAreaMenu;
+    std::unique_ptr<TViewOptions> ViewOptions;
     std::unique_ptr<TStatusLine> StatusLine;
     std::unique_ptr<TFileDrop> FileDrop;
     std::unique_ptr<TWindowTitle> Title;

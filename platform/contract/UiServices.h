@@ -20,6 +20,13 @@ struct TChoiceQuestion {
 };
 enum class TChoice { Accept, Reject, Dismissed };
 
+// A font of the text area: its family and its size in pixels.
+struct TFontChoice {
+    std::string Family;
+    int PixelSize = 0;
+    bool operator==(const TFontChoice&) const = default;
+};
+
 // Everything the editor asks of a person at the screen, and the desktop
 // services it uses, behind one interface: the Qt form shows real dialogs, the
 // scripted fake in the tests answers from a script. Paths and messages are
@@ -55,4 +62,7 @@ class TUiServices {
     // The "Go to line" box asking Prompt; the text typed, or nothing when
     // cancelled.
     virtual std::optional<std::string> AskLine(const std::string& Prompt) = 0;
+    // The font dialog offering Current, fixed-pitch fonts listed; the font
+    // chosen, or nothing when cancelled.
+    virtual std::optional<TFontChoice> ChooseFont(const TFontChoice& Current) = 0;
 };

@@ -244,6 +244,23 @@ TRectF TMemo::ClientRect() const {
             double(Rect.top() + Rect.height())};
 }
 
+std::vector<TMemo::TLineRow> TMemo::LineRows(double Top, double Bottom) const {
+    const TGeometryHold Hold(*this);  // each block's top from the one above it
+    std::vector<TLineRow> Rows;
+    const double End = std::min<double>(Bottom, viewport()->height());
+    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
+        const QRectF Geometry = BlockGeometry(Block);
+        if (Geometry.top() >= End) break;
+        const QTextLayout* Layout = Block.layout();
+        if (!Block.isVisible() || Geometry.bottom() <= Top || !Layout || Layout->lineCount() == 0)
+            continue;
+        const QTextLine Row = Layout->lineAt(0);
+        Rows.push_back(
+            {Block.blockNumber(), Geometry.top() + Layout->position().y() + Row.y(), Row.height()});
+    }
+    return Rows;
+}
+
 // --- settings and events ---------------------------------------------------------
 
 void TMemo::SetTabStops(int Quarters) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BlockGeometryCache.h"
 #include "EditControl.h"
@@ -84,6 +85,18 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void SetOnEventError(std::function<void(const std::string&)> Handler) {
         OnEventError = std::move(Handler);
     }
+
+    // Room left of the viewport for a part beside the text (a line-number
+    // gutter); the viewport keeps its own coordinates.
+    void SetLeftMargin(int Width) { setViewportMargins(Width, 0, 0, 0); }
+    // The first laid-out row of each visible line that meets the band
+    // Top..Bottom of the viewport, top down, in viewport coordinates.
+    struct TLineRow {
+        std::int32_t Line = 0;
+        double Top = 0;
+        double Height = 0;
+    };
+    std::vector<TLineRow> LineRows(double Top, double Bottom) const;
 
   protected:
     // Runs a user's event handler; an error it raises goes to the error

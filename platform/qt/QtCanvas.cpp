@@ -45,7 +45,11 @@ void TQtCanvas::TextOut(TPointF Point, std::u16string_view Text) {
     const QString String = ToQString(Text);
     const QRectF Cell(Point.X, Point.Y, QFontMetricsF(FFont).horizontalAdvance(String),
                       FMetrics.LineHeight);
-    FPainter.fillRect(Cell, ToQColor(FBrushColor, FPalette));
+    QColor Fill = ToQColor(FBrushColor, FPalette);
+    if (FBandColor.isValid() && Fill == FPalette.color(QPalette::Base) &&
+        Cell.center().y() > FBand.top() && Cell.center().y() < FBand.bottom())
+        Fill = FBandColor;
+    FPainter.fillRect(Cell, Fill);
     FPainter.setFont(FFont);
     FPainter.setPen(ToQColor(FFontColor, FPalette));
     FPainter.drawText(QPointF(Point.X, Point.Y + FMetrics.Ascent), String);

@@ -38,6 +38,14 @@ class TQtCanvas : public TCanvas {
     void TextOut(TPointF Point, std::u16string_view Text) override;
     TRectF ClipRect() const override;
 
+    // Cells whose middle lies between Band's top and bottom are filled with
+    // Color where they would get the background: the caret's line band
+    // shows under coloured text as under plain text.
+    void SetBand(QRectF Band, QColor Color) {
+        FBand = Band;
+        FBandColor = Color;
+    }
+
   private:
     QPainter& FPainter;
     QFont FFont;
@@ -46,4 +54,6 @@ class TQtCanvas : public TCanvas {
     QRectF FClip;
     TColor FFontColor = clWindowText;
     TColor FBrushColor = clWindow;
+    QRectF FBand;
+    QColor FBandColor;
 };

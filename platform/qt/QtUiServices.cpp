@@ -3,11 +3,14 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "QtText.h"
 
@@ -144,4 +147,21 @@ std::optional<std::string> TQtUiServices::AskLine(const std::string& Prompt) {
                               QLineEdit::Normal, QString(), &Accepted);
     if (!Accepted) return std::nullopt;
     return ToUtf8(Typed);
+}
+
+std::optional<TFontChoice> TQtUiServices::ChooseFont(const TFontChoice& Current) {
+    QFont Offered(ToQString(Current.Family));
+    Offered.setPixelSize(std::max(Current.PixelSize, 1));
+    QFontDialog Dialog(Parent);
+    Dialog.setWindowTitle(QStringLiteral("Font"));
+    Dialog.setOption(QFontDialog::MonospacedFonts);
+    Dialog.setCurrentFont(Offered);
+    // The dialog speaks whole points; the text area is sized in pixels.
+    const QFont Shown = Dialog.currentFont();
+    if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont Chosen = Dialog.selectedFont();
+    // Accepted as offered: the size stays the one the points only came near.
+    if (Chosen.family() == Shown.family() && Chosen.pointSizeF() == Shown.pointSizeF())
+        return Current;
+    return TFontChoice{ToUtf8(Chosen.family()), QFontInfo(Chosen).pixelSize()};
 }

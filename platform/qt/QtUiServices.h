@@ -24,6 +24,7 @@ class TQtUiServices : public TUiServices {
     void SetClipboardText(std::u16string_view Text) override;
     bool OpenAddress(const std::string& Address) override;
     std::optional<std::string> AskLine(const std::string& Prompt) override;
+    std::optional<TFontChoice> ChooseFont(const TFontChoice& Current) override;
 
     // The window the dialogs and boxes belong to.
     void SetParent(QWidget* Window) { Parent = Window; }

@@ -24,6 +24,7 @@ class TMockUiServices : public TUiServices {
     MOCK_METHOD(void, SetClipboardText, (std::u16string_view), (override));
     MOCK_METHOD(bool, OpenAddress, (const std::string&), (override));
     MOCK_METHOD(std::optional<std::string>, AskLine, (const std::string&), (override));
+    MOCK_METHOD(std::optional<TFontChoice>, ChooseFont, (const TFontChoice&), (override));
 };
 
 QColor Rgb(TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }

@@ -12,9 +12,10 @@ quillet=$1
 source "$(dirname "$0")/lib.sh"
 [ -x "$quillet" ] || fail "no program at $quillet"
 
-line1="420x13+76+50"
-line2="420x13+76+65"
-line3="420x13+76+80"
+# The rows right of the line numbers (25 pixels wide for two digits).
+line1="395x13+101+50"
+line2="395x13+101+65"
+line3="395x13+101+80"
 highlight="#308CC6"
 bracket_mark="#B0D8F0"
 
@@ -31,7 +32,7 @@ left1=$(ink_left "$work/indent.png" "$line1")
 left2=$(ink_left "$work/indent.png" "$line2")
 left3=$(ink_left "$work/indent.png" "$line3")
 [ -n "$left1" ] && [ -n "$left2" ] && [ -n "$left3" ] || fail "the three lines are not on screen"
-[ "$left1" -gt 95 ] || fail "the first line is not indented (it starts at $left1)"
+[ "$left1" -gt 120 ] || fail "the first line is not indented (it starts at $left1)"
 [ "$left2" -gt "$left1" ] || fail "the line after the brace starts at $left2, the first at $left1"
 [ "$left3" -eq "$left1" ] || fail "the closing brace starts at $left3, the first line at $left1"
 
@@ -70,9 +71,9 @@ grep -q $'^\t\tX\r$' "$work/found.txt" || fail "the match was not selected: $(ca
 # under the pointer, and a middle click would paste that same word.
 xdotool key --clearmodifiers ctrl+a
 type_text 'alpha.beta(gamma)'
-# The right half of the last "a" (characters of 7.2 px from x 77), whose
+# The right half of the last "a" (characters of 7.2 px from x 102), whose
 # nearest gap is the one before the ".".
-double_click_at 111 56
+double_click_at 136 56
 timeout 5 xclip -selection primary -o >"$work/primary.txt" 2>>"$work/xclip.log" ||
   fail "the X selection holds no text"
 [ "$(cat "$work/primary.txt")" = "alpha" ] ||

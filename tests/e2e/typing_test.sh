@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_quillet "$quillet"
 
-text_area="420x300+80+55" # the text area, right of the procedure list
+text_area="395x300+105+55" # the text area, right of the procedure list and the line numbers
 click_at 300 250
 screenshot "$work/before.png"
 declare -A colours=([keyword]="#0000FF" [object]="#000080" [string]="#FF00FF" [comment]="#008000"
@@ -39,7 +39,7 @@ type_text '/* a
 b *
 c if
 d */'
-third_line="420x13+76+80"
+third_line="395x13+101+80"
 screenshot "$work/open.png"
 [ "$(count_colour "$work/open.png" "$third_line" "${colours[keyword]}")" -eq 0 ] ||
   fail "the third line has keyword colour inside the comment"

@@ -128,7 +128,7 @@ TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingCha
     Memo.LoadText(u"var a = 1;\r\nvar b = 2;\r\nvar c = 3;");
     Host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
-    const TColor C = JsClassColor(TJsClass::Comment);
+    const TColor C = JsClassColor(TJsClass::Comment, TColorScheme::Light);
     const QColor Comment(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
     const auto CommentInk = [&](std::int32_t Line) {
         const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));

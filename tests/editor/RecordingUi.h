@@ -20,6 +20,7 @@ class TRecordingUi : public TUiServices {
     void SetClipboardText(std::u16string_view) override {}
     bool OpenAddress(const std::string&) override { return false; }
     std::optional<std::string> AskLine(const std::string&) override { return std::nullopt; }
+    std::optional<TFontChoice> ChooseFont(const TFontChoice&) override { return std::nullopt; }
 
     std::vector<std::string> Errors;
     std::vector<std::string> Infos;

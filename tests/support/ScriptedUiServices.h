@@ -29,6 +29,7 @@ class TScriptedUiServices : public TUiServices {
         EXPECT_TRUE(LineAnswers.empty()) << LineAnswers.size() << " go-to-line answer(s) unused";
         EXPECT_TRUE(ChoiceAnswers.empty())
             << ChoiceAnswers.size() << " question box answer(s) unused";
+        EXPECT_TRUE(FontAnswers.empty()) << FontAnswers.size() << " font dialog answer(s) unused";
     }
 
     // Script: the next open/save dialog chooses Path, or is cancelled (nullopt).
@@ -37,6 +38,8 @@ class TScriptedUiServices : public TUiServices {
     void AnswerExport(std::optional<std::string> Path) { ExportAnswers.push_back(std::move(Path)); }
     // Script: the next "Go to line" box is answered with Typed, or cancelled.
     void AnswerLine(std::optional<std::string> Typed) { LineAnswers.push_back(std::move(Typed)); }
+    // Script: the next font dialog chooses Font, or is cancelled.
+    void AnswerFont(std::optional<TFontChoice> Font) { FontAnswers.push_back(std::move(Font)); }
     // Script: the next Yes/No/Cancel box is answered so.
     void AnswerBox(TMsgAnswer Answer) { BoxAnswers.push_back(Answer); }
     // Script: the next two-button question is answered so.
@@ -92,6 +95,19 @@ class TScriptedUiServices : public TUiServices {
     }
     const std::vector<std::string>& LineQuestions() const { return LinePrompts; }
 
+    // The fonts the font dialogs offered, in order.
+    std::optional<TFontChoice> ChooseFont(const TFontChoice& Current) override {
+        OfferedFonts.push_back(Current);
+        if (FontAnswers.empty()) {
+            ADD_FAILURE() << "font dialog shown with no scripted answer";
+            return std::nullopt;
+        }
+        std::optional<TFontChoice> Answer = FontAnswers.front();
+        FontAnswers.pop_front();
+        return Answer;
+    }
+    const std::vector<TFontChoice>& FontOffers() const { return OfferedFonts; }
+
     const std::vector<std::string>& Errors() const { return ShownErrors; }
     const std::vector<std::string>& Infos() const { return ShownInfos; }
     const std::vector<TQuestion>& Questions() const { return AskedQuestions; }
@@ -117,6 +133,8 @@ class TScriptedUiServices : public TUiServices {
     std::string ExportSuggested;
     std::deque<std::optional<std::string>> LineAnswers;
     std::vector<std::string> LinePrompts;
+    std::deque<std::optional<TFontChoice>> FontAnswers;
+    std::vector<TFontChoice> OfferedFonts;
     std::deque<TMsgAnswer> BoxAnswers;
     std::deque<TChoice> ChoiceAnswers;
     std::vector<TChoiceQuestion> AskedChoices;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -286,6 +287,36 @@ TEST_F(QtUiServices, GoToLineBoxGivesTheTypedTextOrNothing) {
         QTest::keyClick(&Box, Qt::Key_Escape);
     });
     EXPECT_EQ(Services.AskLine("Line (1-9):"), std::nullopt);
+}
+
+// The dialog speaks whole points; what comes back is the pixel size of the
+// font chosen, or the size offered when the dialog is accepted as it came.
+TEST_F(QtUiServices, FontDialogOffersTheFontAndGivesThePixelSizeChosen) {
+    {
+        const TModalDriver<QFontDialog> Driver([](QFontDialog& Box) { Box.accept(); });
+        EXPECT_EQ(Services.ChooseFont({"DejaVu Sans Mono", 14}),
+                  (TFontChoice{"DejaVu Sans Mono", 14}));
+    }
+    {
+        const TModalDriver<QFontDialog> Driver([](QFontDialog& Box) {
+            EXPECT_EQ(Box.windowTitle(), "Font");
+            EXPECT_TRUE(Box.testOption(QFontDialog::MonospacedFonts));
+            EXPECT_EQ(Box.currentFont().family(), "DejaVu Sans Mono");
+            QFont Chosen("DejaVu Sans Mono");
+            Chosen.setPointSize(15);
+            Box.setCurrentFont(Chosen);
+            Box.accept();
+        });
+        const std::optional<TFontChoice> Chosen = Services.ChooseFont({"DejaVu Sans Mono", 14});
+        ASSERT_TRUE(Chosen.has_value());
+        EXPECT_EQ(Chosen->Family, "DejaVu Sans Mono");
+        QFont Points("DejaVu Sans Mono");
+        Points.setPointSize(15);
+        EXPECT_EQ(Chosen->PixelSize, QFontInfo(Points).pixelSize());
+        EXPECT_NE(Chosen->PixelSize, 15);
+    }
+    const TModalDriver<QFontDialog> Driver([](QFontDialog& Box) { Box.reject(); });
+    EXPECT_EQ(Services.ChooseFont({"DejaVu Sans Mono", 14}), std::nullopt);
 }
 
 TEST_F(QtUiServices, ClipboardGetsThePlainText) {

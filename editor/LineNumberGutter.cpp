@@ -1,0 +1,161 @@
+#include "LineNumberGutter.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ColorMemo.h"
+
+namespace {
+
+// The room before and after the widest number, in pixels.
+constexpr int LeftPad = 4;
+constexpr int RightPad = 6;
+// So few digits take the room of this many: the text does not move at line 10.
+constexpr int MinDigits = 2;
+// How far the numbers away from the caret fade into the ground.
+constexpr double FaintShare = 0.45;
+
+int DigitsOf(int Number) {
+    int Digits = 1;
+    for (; Number >= 10; Number /= 10) ++Digits;
+    return Digits;
+}
+
+QColor Mix(const QColor& A, const QColor& B, double Share) {
+    const auto Channel = [Share](int X, int Y) {
+        return static_cast<int>(std::lround(X + (Y - X) * Share));
+    };
+    return QColor(Channel(A.red(), B.red()), Channel(A.green(), B.green()),
+                  Channel(A.blue(), B.blue()));
+}
+
+}  // namespace
+
+TLineNumberGutter::TLineNumberGutter(TColorMemo& Memo) : QWidget(&Memo), Memo(Memo) {
+    setObjectName("LineNumberGutter");
+    connect(&Memo, &QPlainTextEdit::updateRequest, this, &TLineNumberGutter::FollowUpdate);
+    connect(&Memo, &QPlainTextEdit::blockCountChanged, this, &TLineNumberGutter::FollowLineCount);
+    connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, &TLineNumberGutter::FollowCaret);
+    Memo.installEventFilter(this);
+    // The viewport moves and resizes when the margin or the scroll bars change.
+    Memo.viewport()->installEventFilter(this);
+    FollowFont();
+    show();
+}
+
+void TLineNumberGutter::SetShown(bool Shown) {
+    if (Shown == On) return;
+    On = Shown;
+    setVisible(On);
+    Digits = 0;
+    FollowLineCount();
+}
+
+int TLineNumberGutter::WidthFor(int LineCount) const {
+    const int Digits = std::max(DigitsOf(std::max(LineCount, 1)), MinDigits);
+    const QString Widest(Digits, QLatin1Char('9'));
+    const double Advance = std::max(QFontMetricsF(Memo.font()).horizontalAdvance(Widest),
+                                    QFontMetricsF(Bold).horizontalAdvance(Widest));
+    return LeftPad + static_cast<int>(std::ceil(Advance)) + RightPad;
+}
+
+QColor TLineNumberGutter::NumberColor(const QPalette& Palette, bool AtCaret) {
+    const QColor Ink = Palette.color(QPalette::WindowText);
+    return AtCaret ? Ink : Mix(Ink, Palette.color(QPalette::Window), FaintShare);
+}
+
+void TLineNumberGutter::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(this);
+    const QPalette& Colors = Memo.palette();
+    Painter.fillRect(Event->rect(), Colors.color(QPalette::Window));
+    const int Caret = Memo.textCursor().blockNumber();
+    const QRect Area = Event->rect();
+    for (const TMemo::TLineRow& Row : Memo.LineRows(Area.top(), Area.bottom() + 1)) {
+        const bool AtCaret = Row.Line == Caret;
+        Painter.setFont(AtCaret ? Bold : Memo.font());
+        Painter.setPen(NumberColor(Colors, AtCaret));
+        const QString Number = QString::number(Row.Line + 1);
+        // From a whole pixel: every number's digits are drawn alike.
+        const double Left = std::floor(width() - RightPad -
+                                       QFontMetricsF(Painter.font()).horizontalAdvance(Number));
+        Painter.drawText(QPointF(Left, Row.Top + QFontMetricsF(Painter.font()).ascent()), Number);
+    }
+}
+
+bool TLineNumberGutter::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Memo.viewport() &&
+        (Event->type() == QEvent::Resize || Event->type() == QEvent::Move))
+        Place();
+    if (Watched == &Memo) {
+        switch (Event->type()) {
+            case QEvent::FontChange:
+                FollowFont();
+                break;
+            case QEvent::PaletteChange:
+                update();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// The control asks its viewport for Rect, or scrolls it by Dy: the same rows
+// of the gutter follow.
+void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
+    if (!On) return;
+    if (Dy != 0) {
+        scroll(0, Dy);
+        CaretRow.translate(0, Dy);
+        return;
+    }
+    // A change inside lines leaves every number where it was (typing most
+    // of all); a change of the line count, of the top line, or one that
+    // reaches the foot of the view (lines laid out anew) moves them.
+    const int Count = Memo.blockCount();
+    const int Top = Memo.FirstVisibleLine();
+    const bool Moved = Count != NumberedCount || Top != NumberedTop ||
+                       Rect.bottom() + 1 >= Memo.viewport()->height();
+    NumberedCount = Count;
+    NumberedTop = Top;
+    if (Moved) update(0, Rect.top(), width(), Rect.height());
+}
+
+void TLineNumberGutter::FollowCaret() {
+    if (!On) return;
+    const int Line = Memo.textCursor().blockNumber();
+    if (Line == CaretLine) return;
+    CaretLine = Line;
+    update(CaretRow);
+    CaretRow = Memo.cursorRect().adjusted(0, -1, 0, 1);
+    CaretRow.setLeft(0);
+    CaretRow.setRight(width());
+    update(CaretRow);
+}
+
+void TLineNumberGutter::FollowLineCount() {
+    const int Needed = std::max(DigitsOf(std::max(Memo.blockCount(), 1)), MinDigits);
+    if (Needed == Digits) return;
+    Digits = Needed;
+    Room = On ? WidthFor(Memo.blockCount()) : 0;
+    Memo.SetLeftMargin(Room);
+    Place();
+}
+
+void TLineNumberGutter::FollowFont() {
+    Bold = Memo.font();
+    Bold.setBold(true);
+    Digits = 0;
+    FollowLineCount();
+    update();
+}
+
+void TLineNumberGutter::Place() {
+    const QRect Text = Memo.viewport()->geometry();
+    setGeometry(Text.left() - Room, Text.top(), Room, Text.height());
+}
