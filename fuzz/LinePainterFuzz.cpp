@@ -212,14 +212,17 @@ class TPaintCheck {
             FUZZ_CHECK(!Drawn[static_cast<std::size_t>(P)]);
             Drawn[static_cast<std::size_t>(P)] = true;
             FUZZ_CHECK(!Selected(P) && Cell.ZOrder < SelectionZ);
-            FUZZ_CHECK(Cell.Color == Piece.Font);
+            // A marked key shows its text in the memo's font colour on a
+            // background of its own colour.
+            const bool Marked = Cell.ZOrder == MarkedKeyZ && !Piece.ByKeyEvent;
+            FUZZ_CHECK(Piece.Font == (Marked ? Context.FontColor : Cell.Color));
             FUZZ_CHECK(!Piece.ByKeyEvent || (Cell.Covered && Cell.IsKeyword));
             FUZZ_CHECK(!Piece.Underline ||
                        (Cell.ZOrder == HotSpotTextZ && Painter.HotSpot().Underlined));
             // A key of the marker priority shows on a background of its own
             // colour, whether a hot spot, a rule or a drawing event made it.
             FUZZ_CHECK(Piece.Brush == Context.Color ||
-                       (Cell.ZOrder == HotSpotMarkerZ && Piece.Brush == Cell.Color));
+                       ((Cell.ZOrder == HotSpotMarkerZ || Marked) && Piece.Brush == Cell.Color));
             FUZZ_CHECK(Text[static_cast<std::size_t>(P)] != u'\t');
         }
     }
