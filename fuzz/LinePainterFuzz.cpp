@@ -382,6 +382,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             RedrawCheck.KeyEventPieces = KeyEventPieces;
             RedrawCheck.Run(Redrawn);
         }
+        if (!Pass.CurrentLineOnly) {
+            // Found without painting, a pass keeps the runs it would draw on
+            // every line.
+            std::vector<std::uint64_t> Digests;
+            for (std::int32_t Line = 0; Line < Memo.LineCount(); ++Line) {
+                const std::int32_t Start = Memo.LineIndex(Line);
+                Digests.push_back(Painter.LineDigest(Start, Memo.LineLength(Start)));
+            }
+            KeyEventPieces.clear();
+            Painter.PlanColors(Memo, H, Context);
+            FUZZ_CHECK(KeyEventPieces.empty());
+            for (std::int32_t Line = 0; Line < Memo.LineCount(); ++Line) {
+                const std::int32_t Start = Memo.LineIndex(Line);
+                FUZZ_CHECK(Painter.LineDigest(Start, Memo.LineLength(Start)) ==
+                           Digests[static_cast<std::size_t>(Line)]);
+            }
+        }
     }
     return 0;
 }

@@ -365,14 +365,13 @@ void TLinePainter::DrawRun(const TKeyDescr& Run) {
         return;
     }
     // Over several lines: the rest of the first line, the middle lines whole,
-    // the last line up to the run's end; one output per line.
-    const TLineView& First = ViewOfLine(FirstLine);
-    DrawPiece(Run.StartPos, First.Start + First.Length - 1, First);
-    for (std::int32_t Line = FirstLine + 1; Line < LastLine; ++Line) {
-        const TLineView& Middle = ViewOfLine(Line);
-        DrawPiece(Middle.Start, Middle.Start + Middle.Length - 1, Middle);
+    // the last line up to the run's end; one output per line, each drawn as
+    // its priority asks (a marked key is marked on every line).
+    for (std::int32_t Line = FirstLine; Line <= LastLine; ++Line) {
+        const TLineView& View = ViewOfLine(Line);
+        DrawStyledPiece(Run, Line > FirstLine ? View.Start : Run.StartPos,
+                        Line < LastLine ? View.Start + View.Length - 1 : Run.EndPos, View);
     }
-    DrawPiece(ViewOfLine(LastLine).Start, Run.EndPos, ViewOfLine(LastLine));
 }
 
 void TLinePainter::DrawOneLineRun(const TKeyDescr& Run, const TLineView& View) {
@@ -384,28 +383,35 @@ void TLinePainter::DrawOneLineRun(const TKeyDescr& Run, const TLineView& View) {
         FOnDrawKey(*FCanvas, Key, Rect, FContext->FontColor);
         return;
     }
+    DrawStyledPiece(Run, Run.StartPos, Run.EndPos, View);
+}
+
+// Draws the characters From..To of Run on one line as its priority asks.
+void TLinePainter::DrawStyledPiece(const TKeyDescr& Run, std::int32_t From, std::int32_t To,
+                                   const TLineView& View) {
+    if (!View.Visible) return;
     if (Run.ZOrder == HotSpotMarkerZ) {
         // Text and background in one colour: the marker shows as a block.
         FCanvas->SetBrushColor(Run.Color);
-        DrawPiece(Run.StartPos, Run.EndPos, View);
+        DrawPiece(From, To, View);
         FCanvas->SetBrushColor(FContext->Color);
         return;
     }
     if (Run.ZOrder == MarkedKeyZ) {
         FCanvas->SetBrushColor(Run.Color);
         FCanvas->SetFontColor(FContext->FontColor);
-        DrawPiece(Run.StartPos, Run.EndPos, View);
+        DrawPiece(From, To, View);
         FCanvas->SetBrushColor(FContext->Color);
         return;
     }
     if (Run.ZOrder == HotSpotTextZ && FHotSpot.Underlined) {
         const bool Underlined = FCanvas->FontUnderline();
         FCanvas->SetFontUnderline(true);
-        DrawPiece(Run.StartPos, Run.EndPos, View);
+        DrawPiece(From, To, View);
         FCanvas->SetFontUnderline(Underlined);
         return;
     }
-    DrawPiece(Run.StartPos, Run.EndPos, View);
+    DrawPiece(From, To, View);
 }
 
 // Draws the characters From..To of one line, leaving out the line break (the

@@ -112,6 +112,8 @@ class TLinePainter : public TRuleHost {
     void DrawRuns(std::span<const TKeyDescr> Runs);
     void DrawRun(const TKeyDescr& Run);
     void DrawOneLineRun(const TKeyDescr& Run, const TLineView& View);
+    void DrawStyledPiece(const TKeyDescr& Run, std::int32_t From, std::int32_t To,
+                         const TLineView& View);
     void DrawPiece(std::int32_t From, std::int32_t To, const TLineView& View);
     const TLineView& ViewOfLine(std::int32_t Line);
     std::u16string_view SnapshotText(std::int32_t From, std::int32_t To) const;

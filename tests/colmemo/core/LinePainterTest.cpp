@@ -190,6 +190,26 @@ TEST_F(LinePainterTest, AMarkedKeyIsDrawnInTheFontColourOnItsOwnBackground) {
     EXPECT_EQ(Canvas.BrushColor(), Paper);
 }
 
+// A run over several lines is drawn on each as its priority asks: marked on
+// every line, underlined on every line.
+TEST_F(LinePainterTest, ARunOverSeveralLinesKeepsItsLookOnEachLine) {
+    Pairs({"<;>"}, clYellow, MarkedKeyZ).SetKeyMaxHeight(3);
+    EXPECT_THAT(Paint(u"a <b\r\nc> d"), ElementsAre(Output{2 * W, 0, "<b", Ink, clYellow, false},
+                                                    Output{0, H, "c>", Ink, clYellow, false}));
+    EXPECT_EQ(Canvas.BrushColor(), Paper);
+
+    Painter.ColorRules().Clear();
+    Painter.ColorRules().Add().SetEnabled(false);
+    Painter.HotSpot().Active = true;
+    Painter.HotSpot().MarkerColor = clSilver;
+    EXPECT_THAT(Paint(u"\x1E"
+                      u"ab\r\ncd\x1F"),
+                ElementsAre(Output{0, 0, "\x1E", clSilver, clSilver, false},
+                            Output{W, 0, "ab", clBlue, Paper, true},
+                            Output{0, H, "cd", clBlue, Paper, true},
+                            Output{2 * W, H, "\x1F", clSilver, clSilver, false}));
+}
+
 TEST_F(LinePainterTest, AnUnpairedBeginMarkerLeavesTheHotSpotsBeforeIt) {
     Painter.HotSpot().Active = true;
     const auto Drawn = Paint(
