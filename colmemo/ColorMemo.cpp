@@ -377,7 +377,8 @@ QRectF TColorMemo::CaretRect() const {
     return FCaretRect;
 }
 
-QRectF TColorMemo::MeasureCaret() const {
+// The laid-out line the caret stands on, its block and its column there.
+TColorMemo::TCaretLine TColorMemo::CaretTextLine() const {
     const QTextCursor Cursor = textCursor();
     const QTextBlock Block = Cursor.block();
     const QTextLayout* Layout = Block.layout();
@@ -385,20 +386,24 @@ QRectF TColorMemo::MeasureCaret() const {
     const int Column = Cursor.position() - Block.position();
     QTextLine Line = Layout->lineForTextPosition(Column);
     if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    const QPointF Origin = LayoutOrigin(Block);
-    return QRectF(Origin.x() + Line.cursorToX(Column), Origin.y() + Line.y(), 1, Line.height());
+    return {Block, Line, Column};
+}
+
+QRectF TColorMemo::MeasureCaret() const {
+    const TCaretLine Caret = CaretTextLine();
+    if (!Caret.Line.isValid()) return {};
+    const QPointF Origin = LayoutOrigin(Caret.Block);
+    return QRectF(Origin.x() + Caret.Line.cursorToX(Caret.Column), Origin.y() + Caret.Line.y(), 1,
+                  Caret.Line.height());
 }
 
 // The caret's row across the view, where the band lies; found without
 // measuring along the line, which costs on a long one.
 QRectF TColorMemo::CaretRow() const {
-    const QTextCursor Cursor = textCursor();
-    const QTextBlock Block = Cursor.block();
-    const QTextLayout* Layout = Block.layout();
-    if (!Layout || Layout->lineCount() == 0) return {};
-    QTextLine Line = Layout->lineForTextPosition(Cursor.position() - Block.position());
-    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    return QRectF(0, LayoutOrigin(Block).y() + Line.y(), viewport()->width(), Line.height());
+    const TCaretLine Caret = CaretTextLine();
+    if (!Caret.Line.isValid()) return {};
+    return QRectF(0, LayoutOrigin(Caret.Block).y() + Caret.Line.y(), viewport()->width(),
+                  Caret.Line.height());
 }
 
 QRect TColorMemo::CaretLineRect() const {

@@ -3,6 +3,8 @@
 #include <QBasicTimer>
 #include <QRegion>
 #include <QSize>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -153,6 +155,12 @@ class TColorMemo : public TMemo {
     THit HotSpotAt(TPointF Point) const;
     void UpdateHotSpotCursor(TPointF Point);
     QRectF CaretRect() const;
+    struct TCaretLine {
+        QTextBlock Block;
+        QTextLine Line;
+        int Column = 0;
+    };
+    TCaretLine CaretTextLine() const;
     QRectF MeasureCaret() const;
     QRect CaretLineRect() const;
     QRectF CaretRow() const;
