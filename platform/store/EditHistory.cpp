@@ -1,0 +1,62 @@
+#include "EditHistory.h"
+
+bool TEditHistory::Joins(const TTextEdit& Edit, TKind Kind) const {
+    if (FSealed || FDone == 0 || FDone != FSteps.size() || Kind == TKind::Other) return false;
+    const TStep& Last = FSteps.back();
+    if (Last.Kind != Kind || FClean == FDone) return false;
+    const TTextEdit& Previous = Last.Edits.back();
+    if (Kind == TKind::Typing)
+        return Edit.Removed.empty() &&
+               Edit.Pos == Previous.Pos + std::int32_t(Previous.Inserted.size());
+    // Backspace erases just before the last erased character, Delete just at it.
+    return Edit.Inserted.empty() && (Edit.Pos + std::int32_t(Edit.Removed.size()) == Previous.Pos ||
+                                     Edit.Pos == Previous.Pos);
+}
+
+void TEditHistory::Note(const TTextEdit& Edit, TKind Kind, TSelectionMark Before,
+                        TSelectionMark After) {
+    if (Joins(Edit, Kind)) {
+        FSteps.back().Edits.push_back(Edit);
+        FSteps.back().After = After;
+        return;
+    }
+    FSteps.resize(FDone);
+    if (FClean != NoClean && FClean > FDone) FClean = NoClean;
+    FSteps.push_back({{Edit}, Kind, Before, After});
+    FDone = FSteps.size();
+    FSealed = Kind == TKind::Other;
+}
+
+void TEditHistory::Seal() { FSealed = true; }
+
+TSelectionMark TEditHistory::Undo(TTextStore& Store) {
+    if (!CanUndo()) return {};
+    const TStep& Step = FSteps[--FDone];
+    for (auto Edit = Step.Edits.rbegin(); Edit != Step.Edits.rend(); ++Edit)
+        Store.Replace(Edit->Pos, std::int32_t(Edit->Inserted.size()), Edit->Removed);
+    FSealed = true;
+    return Step.Before;
+}
+
+TSelectionMark TEditHistory::Redo(TTextStore& Store) {
+    if (!CanRedo()) return {};
+    const TStep& Step = FSteps[FDone++];
+    for (const TTextEdit& Edit : Step.Edits)
+        Store.Replace(Edit.Pos, std::int32_t(Edit.Removed.size()), Edit.Inserted);
+    FSealed = true;
+    return Step.After;
+}
+
+void TEditHistory::Clear() {
+    FSteps.clear();
+    FDone = 0;
+    FClean = 0;
+    FSealed = true;
+}
+
+void TEditHistory::MarkClean() {
+    FClean = FDone;
+    FSealed = true;
+}
+
+bool TEditHistory::AtClean() const { return FClean == FDone; }
