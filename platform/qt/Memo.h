@@ -4,12 +4,14 @@
 #include <QTextBlock>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BlockGeometryCache.h"
 #include "EditControl.h"
 #include "MemoWordMoves.h"
+#include "TextArea.h"
 
 // A key pressed in the text area: its Qt key code and the modifiers held. A
 // handler that sets Key to 0 swallows the key.
@@ -33,7 +35,7 @@ using TKeyPressEvent = std::function<void(char16_t& Key)>;
 // selects follow its answers. A word never spans lines (CR and LF break
 // words), so the procedure sees the caret's line alone, positions counted
 // from the line's start.
-class TMemo : public QPlainTextEdit, public TEditControl {
+class TMemo : public QPlainTextEdit, public TTextArea {
     Q_OBJECT
 
   public:
@@ -76,6 +78,20 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TWordBreakProc WordBreakProc() const override;
 
     void SetOnChange(TNotifyEvent Handler) override;
+
+    QAbstractScrollArea& Widget() override { return *this; }
+    TTextAreaEvents& Events() override;
+    void Redo() override { redo(); }
+    std::int32_t CaretLine() const override;
+    std::int32_t CaretColumn() const override;
+    QRect CaretBox() const override { return cursorRect(); }
+    void CentreCaret() override { centerCursor(); }
+    std::int32_t LineOfOffset(std::int32_t Offset) const override;
+    void SetLineWrap(bool Wrap) override;
+    void SetLeftMargin(int Width) override { setViewportMargins(Width, 0, 0, 0); }
+    std::vector<TLineRow> LineRows(double Top, double Bottom) const override;
+    std::unique_ptr<QMenu> StandardMenu(QPoint Pos) override;
+
     void SetOnKeyDown(TKeyEvent Handler);
     void SetOnKeyPress(TKeyPressEvent Handler);
 
@@ -85,18 +101,6 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void SetOnEventError(std::function<void(const std::string&)> Handler) {
         OnEventError = std::move(Handler);
     }
-
-    // Room left of the viewport for a part beside the text (a line-number
-    // gutter); the viewport keeps its own coordinates.
-    void SetLeftMargin(int Width) { setViewportMargins(Width, 0, 0, 0); }
-    // The first laid-out row of each visible line that meets the band
-    // Top..Bottom of the viewport, top down, in viewport coordinates.
-    struct TLineRow {
-        std::int32_t Line = 0;
-        double Top = 0;
-        double Height = 0;
-    };
-    std::vector<TLineRow> LineRows(double Top, double Bottom) const;
 
   protected:
     // Runs a user's event handler; an error it raises goes to the error
@@ -173,6 +177,8 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     void OnTextChanged();
 
     TNotifyEvent OnChange;
+    // Forwards the control's signals; made when a feature first asks.
+    std::unique_ptr<TTextAreaEvents> AreaEvents;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     std::function<void(const std::string&)> OnEventError;
