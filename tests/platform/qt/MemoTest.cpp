@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,6 +130,23 @@ TEST_P(MemoTextModelTest, RangesAreSubstrings) {
             EXPECT_EQ(Memo.GetTextRange(Start, Count),
                       Ref.Text.substr(std::min(Start, Length), Count))
                 << Start << "+" << Count;
+}
+
+// An offset counts a break as one: the n-th offset is the n-th position
+// that is not the LF of a break, and the end of the text is one too.
+TEST_P(MemoTextModelTest, OffsetsMapToTheirPositionsAndLines) {
+    const TReference Ref{GetParam().Text};
+    Memo.LoadText(Ref.Text);
+    std::vector<int> Positions;
+    for (int Pos = 0; Pos <= int(Ref.Text.size()); ++Pos)
+        if (Pos == 0 || Ref.Text[Pos - 1] != u'\r') Positions.push_back(Pos);
+    ASSERT_EQ(Memo.OffsetLength(), int(Positions.size()) - 1);
+    for (int Offset = 0; Offset < int(Positions.size()); ++Offset) {
+        EXPECT_EQ(Memo.PosOfOffset(Offset), Positions[Offset]) << "offset " << Offset;
+        EXPECT_EQ(Memo.LineOfOffset(Offset), Ref.LineOf(Positions[Offset])) << "offset " << Offset;
+    }
+    EXPECT_EQ(Memo.LineOfOffset(-1), 0);
+    EXPECT_EQ(Memo.LineOfOffset(Memo.OffsetLength() + 1), Ref.LineOf(int(Ref.Text.size())));
 }
 
 TEST_P(MemoTextModelTest, SelectionRoundTripsOutsideBreaks) {
@@ -375,6 +394,58 @@ TEST_F(MemoTest, LineTopAndLineAtAgreeWithTheMeasuringCalls) {
             }
         }
     }
+}
+
+// --- the text area beyond the contract ------------------------------------------
+
+TEST_F(MemoTest, AnEditIsNoticedInOffsets) {
+    Memo.LoadText(u"ab\r\ncd\r\nef");
+    std::vector<std::vector<int>> Changes;
+    QObject::connect(&Memo.Events(), &TTextAreaEvents::ContentsChanged,
+                     [&](int Offset, int Removed, int Added) {
+                         Changes.push_back({Offset, Removed, Added});
+                     });
+    Memo.SetSelStart(8);  // the start of "ef"
+    Memo.SetSelText(u"x\r\ny");
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(Changes[0], (std::vector<int>{6, 0, 3}));
+    EXPECT_EQ(Memo.PosOfOffset(6), 8);
+    EXPECT_EQ(Memo.GetTextRange(8, 4), u"x\r\ny");
+}
+
+// The caret is the cursor's moving end, at either end of the selection.
+TEST_F(MemoTest, TheCaretIsTheSelectionsMovingEnd) {
+    Memo.LoadText(u"one\r\ntwo\r\nthree");
+    QTextCursor Cursor = Memo.textCursor();
+    for (const bool Backwards : {false, true}) {
+        SCOPED_TRACE(Backwards);
+        Cursor.setPosition(Backwards ? 10 : 1);  // "th|ree" or "o|ne"
+        Cursor.setPosition(Backwards ? 1 : 10, QTextCursor::KeepAnchor);
+        Memo.setTextCursor(Cursor);
+        EXPECT_EQ(Memo.CaretLine(), Backwards ? 0 : 2);
+        EXPECT_EQ(Memo.CaretColumn(), Backwards ? 1 : 2);
+        EXPECT_EQ(Memo.SelStart(), 1);
+    }
+}
+
+// A class built on the control connects in its constructor, before any
+// feature asks for the notices: it has taken a change when they come.
+TEST_F(MemoTest, TheNoticesComeAfterTheControlsOwnHandlers) {
+    std::map<std::string, std::string> Heard;
+    const auto Hear = [&Heard](const char* Kind, const char* Who) {
+        return [&Heard, Kind, Who] { Heard[Kind] += Who; };
+    };
+    QObject::connect(&Memo, &QPlainTextEdit::cursorPositionChanged, Hear("caret", "own "));
+    QObject::connect(&Memo, &QPlainTextEdit::textChanged, Hear("text", "own "));
+    QObject::connect(Memo.document(), &QTextDocument::contentsChange, Hear("contents", "own "));
+    const TTextAreaEvents& Events = Memo.Events();
+    QObject::connect(&Events, &TTextAreaEvents::CaretMoved, Hear("caret", "area"));
+    QObject::connect(&Events, &TTextAreaEvents::TextChanged, Hear("text", "area"));
+    QObject::connect(&Events, &TTextAreaEvents::ContentsChanged, Hear("contents", "area"));
+    QTest::keyClick(&Memo, 'x');
+    EXPECT_THAT(Heard, testing::ElementsAre(testing::Pair("caret", "own area"),
+                                            testing::Pair("contents", "own area"),
+                                            testing::Pair("text", "own area")));
 }
 
 TEST_F(MemoTest, ASnapshotKeepsTheTextAsItWasWhenTaken) {
