@@ -48,9 +48,9 @@ QString TStatusLine::FormatText() const { return Encoding->text() + ", " + LineB
 
 void TStatusLine::ShowCaret() {
     const std::int32_t Line = Text.CaretLine();
-    const std::u16string Before = Text.GetLine(Line);
-    const auto Length = std::min(Before.size(), static_cast<std::size_t>(Text.CaretColumn()));
-    const int Column = CaretColumn(std::u16string_view(Before).substr(0, Length), TabWidth);
+    const std::u16string LineText = Text.GetLine(Line);
+    const auto Before = std::min(LineText.size(), static_cast<std::size_t>(Text.CaretColumn()));
+    const int Column = CaretColumn(std::u16string_view(LineText).substr(0, Before), TabWidth);
     Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Line + 1).arg(Column));
     KeepCaretFieldFixed();
 }

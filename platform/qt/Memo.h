@@ -20,7 +20,9 @@ using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
 // one that changes it makes the control insert the new character instead.
 using TKeyPressEvent = std::function<void(char16_t& Key)>;
 
-// The text area: a QPlainTextEdit behind the edit-control contract.
+// The text area: a QPlainTextEdit behind the edit-control contract, and the
+// text area the window's features use (TTextArea), QPlainTextEdit's own
+// signals passed on as its notices.
 //
 // QPlainTextEdit keeps one separator per block where the contract counts CR LF,
 // so line b starts at the block's position + b. Both break characters of a line
