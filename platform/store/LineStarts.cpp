@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void TLineStarts::Assign(std::vector<std::int32_t>&& Starts, std::int32_t TextLength) {
+void TLineStarts::Assign(TItems&& Starts, std::int32_t TextLength) {
     FItems = std::move(Starts);
     FGapBegin = std::int32_t(FItems.size());
     FItems.resize(FItems.capacity());
@@ -48,7 +48,7 @@ void TLineStarts::InsertAtGap(std::int32_t Start) {
 void TLineStarts::Grow() {
     // By a share of the size, so that many breaks inserted cost O(1) each.
     const std::size_t Added = std::max<std::size_t>(64, FItems.size() / 4);
-    std::vector<std::int32_t> Grown(FItems.size() + Added);
+    TItems Grown(FItems.size() + Added);
     std::copy(FItems.begin(), FItems.begin() + FGapBegin, Grown.begin());
     std::copy(FItems.begin() + FGapEnd, FItems.end(), Grown.begin() + FGapEnd + Added);
     FItems = std::move(Grown);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "UninitialisedAllocator.h"
+
 // Where every line of a text starts, kept up to date through edits at a cost
 // that depends on how far an edit is from the last one, not on the number of
 // lines. The starts sit in one array with a gap at the line last edited:
@@ -12,9 +14,12 @@
 // and line 0 starts at 0.
 class TLineStarts {
   public:
+    // Spare room past the starts, kept for the gap, costs no resident pages.
+    using TItems = std::vector<std::int32_t, TUninitialisedAllocator<std::int32_t>>;
+
     // The starts of a text already read, in order, beginning with 0; the
     // spare capacity of the vector becomes the gap.
-    void Assign(std::vector<std::int32_t>&& Starts, std::int32_t TextLength);
+    void Assign(TItems&& Starts, std::int32_t TextLength);
 
     std::int32_t Count() const { return std::int32_t(FItems.size()) - GapSize(); }
     // Line in 0..Count()-1.
@@ -35,7 +40,7 @@ class TLineStarts {
     void InsertAtGap(std::int32_t Start);
     void Grow();
 
-    std::vector<std::int32_t> FItems{0};
+    TItems FItems{0};
     std::int32_t FGapBegin = 1;
     std::int32_t FGapEnd = 1;
     std::int32_t FTextLength = 0;

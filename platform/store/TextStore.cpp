@@ -14,13 +14,23 @@ constexpr std::size_t MaxLength = std::numeric_limits<std::int32_t>::max();
 // the gap adds: small beside a large text, enough for a long while of typing.
 constexpr std::size_t MinGap = 16 * 1024;
 
+// Room for the line starts of a text of Units units: lines of scripts are
+// seldom shorter than this on average, and the room no line takes is never
+// touched, so it costs address space, not memory.
+TLineStarts::TItems StartsFor(std::size_t Units) {
+    TLineStarts::TItems Starts;
+    Starts.reserve(Units / 16 + 64);
+    Starts.push_back(0);
+    return Starts;
+}
+
 [[noreturn]] void RefuseLength() { throw std::length_error("Text exceeds memo capacity"); }
 
 // Decoded units straight into a buffer of known room, the breaks '\n' with
 // the start of the line after each noted.
 class TStoreSink {
   public:
-    TStoreSink(char16_t* Out, std::vector<std::int32_t>& Starts) : Out(Out), Starts(Starts) {}
+    TStoreSink(char16_t* Out, TLineStarts::TItems& Starts) : Out(Out), Starts(Starts) {}
 
     void Put(char16_t Unit) { Out[Written++] = Unit; }
     void PutAscii(const char* Eight) {
@@ -35,7 +45,7 @@ class TStoreSink {
 
   private:
     char16_t* Out;
-    std::vector<std::int32_t>& Starts;
+    TLineStarts::TItems& Starts;
     std::size_t Written = 0;
 };
 
@@ -44,7 +54,7 @@ class TStoreSink {
 void TTextStore::Load(std::u16string_view Text) {
     if (Text.size() > MaxLength) RefuseLength();
     TBuffer Buffer(Text.size() + MinGap);
-    std::vector<std::int32_t> Starts{0};
+    TLineStarts::TItems Starts = StartsFor(Text.size());
     std::size_t Length = 0;
     for (std::size_t I = 0; I < Text.size(); ++I) {
         if (Text[I] == u'\r' || Text[I] == u'\n') {
@@ -66,14 +76,14 @@ TTextFormat TTextStore::LoadDecoded(std::string_view Bytes) {
     if (Bound > MaxLength) Bound = DecodedLength(Bytes, Encoding);
     if (Bound > MaxLength) RefuseLength();
     TBuffer Buffer(std::size_t(Bound) + MinGap);
-    std::vector<std::int32_t> Starts{0};
+    TLineStarts::TItems Starts = StartsFor(std::size_t(Bound));
     TStoreSink Sink(Buffer.data(), Starts);
     const TTextFormat Format = DecodeInto(Bytes, Encoding, Sink);
     Loaded(std::move(Buffer), Sink.Length(), std::move(Starts));
     return Format;
 }
 
-void TTextStore::Loaded(TBuffer&& Buffer, std::size_t Length, std::vector<std::int32_t>&& Starts) {
+void TTextStore::Loaded(TBuffer&& Buffer, std::size_t Length, TLineStarts::TItems&& Starts) {
     // A bound far above the text (UTF-8 of three bytes a character) would
     // keep most of the buffer empty.
     if (Buffer.size() - Length > MinGap + Length / 4) {

@@ -2,15 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "LineStarts.h"
 #include "TextFormat.h"
+#include "UninitialisedAllocator.h"
 
 // The text of a document held for editing: UTF-16, one '\n' per line break,
 // with the start of every line known. Positions are offsets into that text
@@ -60,23 +58,7 @@ class TTextStore {
     std::uint64_t Revision() const { return FRevision; }
 
   private:
-    // Default-initialises instead of zeroing: a loaded text overwrites every
-    // unit it keeps, and the gap is never read.
-    template <class T>
-    struct TUninitialisedAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = TUninitialisedAllocator<U>;
-        };
-        template <class U>
-        void construct(U* At) noexcept {
-            ::new (static_cast<void*>(At)) U;
-        }
-        template <class U, class... TArgs>
-        void construct(U* At, TArgs&&... Args) {
-            ::new (static_cast<void*>(At)) U(std::forward<TArgs>(Args)...);
-        }
-    };
+    // Its gap and a load's spare room are never read, nor need zeroing.
     using TBuffer = std::vector<char16_t, TUninitialisedAllocator<char16_t>>;
 
     std::size_t GapSize() const { return FGapEnd - FGapBegin; }
@@ -88,7 +70,7 @@ class TTextStore {
     void MoveGapTo(std::int32_t Pos);
     void MakeRoom(std::size_t Units);
     // A loaded text: Length units at the buffer's start, the rest the gap.
-    void Loaded(TBuffer&& Buffer, std::size_t Length, std::vector<std::int32_t>&& Starts);
+    void Loaded(TBuffer&& Buffer, std::size_t Length, TLineStarts::TItems&& Starts);
 
     // The units [0, FGapBegin) and [FGapEnd, size) are the text.
     TBuffer FBuffer;
