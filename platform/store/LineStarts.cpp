@@ -24,6 +24,9 @@ std::int32_t TLineStarts::LineOf(std::int32_t Pos) const {
 }
 
 void TLineStarts::Replace(std::int32_t From, std::int32_t Count, std::u16string_view Inserted) {
+    // Room first, so that running out of memory leaves the index as it was.
+    const auto Breaks = std::int32_t(std::count(Inserted.begin(), Inserted.end(), u'\n'));
+    if (GapSize() < Breaks) Grow(Breaks);
     MoveGapTo(LineOf(From) + 1);
     // The lines after the gap start past From; those the removed stretch
     // held breaks for are gone.
@@ -32,7 +35,7 @@ void TLineStarts::Replace(std::int32_t From, std::int32_t Count, std::u16string_
         ++FGapEnd;
     FTextLength += std::int32_t(Inserted.size()) - Count;
     for (std::size_t I = 0; I < Inserted.size(); ++I)
-        if (Inserted[I] == u'\n') InsertAtGap(From + std::int32_t(I) + 1);
+        if (Inserted[I] == u'\n') FItems[FGapBegin++] = From + std::int32_t(I) + 1;
 }
 
 void TLineStarts::MoveGapTo(std::int32_t Line) {
@@ -40,17 +43,14 @@ void TLineStarts::MoveGapTo(std::int32_t Line) {
     while (FGapBegin < Line) FItems[FGapBegin++] = FTextLength - FItems[FGapEnd++];
 }
 
-void TLineStarts::InsertAtGap(std::int32_t Start) {
-    if (FGapBegin == FGapEnd) Grow();
-    FItems[FGapBegin++] = Start;
-}
-
-void TLineStarts::Grow() {
-    // By a share of the size, so that many breaks inserted cost O(1) each.
-    const std::size_t Added = std::max<std::size_t>(64, FItems.size() / 4);
+void TLineStarts::Grow(std::int32_t Least) {
+    // By a share of the size as well, so that many breaks inserted one at a
+    // time cost O(1) each.
+    const std::size_t Added = std::size_t(Least) + std::max<std::size_t>(64, FItems.size() / 4);
     TItems Grown(FItems.size() + Added);
     std::copy(FItems.begin(), FItems.begin() + FGapBegin, Grown.begin());
-    std::copy(FItems.begin() + FGapEnd, FItems.end(), Grown.begin() + FGapEnd + Added);
+    std::copy(FItems.begin() + FGapEnd, FItems.end(),
+              Grown.begin() + FGapEnd + std::ptrdiff_t(Added));
     FItems = std::move(Grown);
     FGapEnd += std::int32_t(Added);
 }

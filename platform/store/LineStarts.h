@@ -37,8 +37,8 @@ class TLineStarts {
     std::int32_t GapSize() const { return FGapEnd - FGapBegin; }
     // Moves the gap so that Line lines come before it.
     void MoveGapTo(std::int32_t Line);
-    void InsertAtGap(std::int32_t Start);
-    void Grow();
+    // Makes the gap at least Least longer.
+    void Grow(std::int32_t Least);
 
     TItems FItems{0};
     std::int32_t FGapBegin = 1;
