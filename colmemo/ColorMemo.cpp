@@ -1,6 +1,5 @@
 #include "ColorMemo.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBackingStore>
 #include <QContextMenuEvent>
@@ -10,8 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -48,16 +45,17 @@ constexpr int BlinkSlack = 8;
 }  // namespace
 
 TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
-    // Qt's caret would be covered by coloured runs; the memo draws its own last.
-    setCursorWidth(0);
+    // The control's caret would be covered by coloured runs; the memo draws its own last.
+    HideCaret();
     // Hot spots follow the pointer without a button held.
     viewport()->setMouseTracking(true);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::RestartCaretBlink);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++FTextRevision; });
-    connect(document(), &QTextDocument::contentsChange, this, &TColorMemo::NoteEdit);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
-            [this] { ++FLayoutRevision; });
 }
+
+void TColorMemo::TextChanged() { ++FTextRevision; }
+
+void TColorMemo::CaretMoved() { RestartCaretBlink(); }
+
+void TColorMemo::LayoutChanged() { ++FLayoutRevision; }
 
 // Visits each line the viewport shows, in part or whole, above Bottom: its
 // number, its start and length in the text, and the pixels it covers across
@@ -65,16 +63,11 @@ TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
 template <typename TVisit>
 void TColorMemo::ForEachVisibleLine(TVisit&& Visit, int Bottom) const {
     const int Width = viewport()->width();
-    Bottom = std::min(Bottom, viewport()->height());
-    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
-        const QRectF Geometry = BlockGeometry(Block);
-        if (Geometry.top() >= Bottom) return;
-        const int Number = Block.blockNumber();
+    for (const TVisibleLine& Line : VisibleLines(Bottom)) {
         // Cut to the view: a line partly below it is whole once what shows of it is.
-        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height())
-                               .toAlignedRect()
-                               .intersected(viewport()->rect());
-        Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
+        const QRect Rect =
+            QRectF(0, Line.Top, Width, Line.Height).toAlignedRect().intersected(viewport()->rect());
+        Visit(Line.Line, Line.Start, Line.Length, Rect);
     }
 }
 
@@ -211,10 +204,9 @@ std::vector<TKeyDescr> TColorMemo::ShownNeighbourRuns(const QRegion& Region) {
 
 // Where the text last changed, in the contract's positions: typing inserts
 // one character and leaves the number of lines as it was.
-void TColorMemo::NoteEdit(int Position, int Removed, int Added) {
-    const QTextBlock Block = document()->findBlock(Position);
+void TColorMemo::ContentsChanged(std::int32_t Pos, int Removed, int Added) {
     const bool First = FEdit.Revision != FTextRevision + 1;
-    FEdit = {FTextRevision + 1, Position + std::max(Block.blockNumber(), 0), Added - Removed};
+    FEdit = {FTextRevision + 1, Pos, Added - Removed};
     if (!First) FEdit.Revision = 0;  // two changes at once: no single place
 }
 
@@ -302,7 +294,7 @@ std::uint64_t TColorMemo::ViewPlace() const {
     TDigest Place;
     for (const int Part :
          {horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
-          viewport()->height(), firstVisibleBlock().blockNumber(), blockCount()})
+          viewport()->height(), FirstVisibleLine(), LineCount()})
         Place.Add(static_cast<std::uint64_t>(Part));
     Place.Add(FLookRevision);
     return Place.Value();
@@ -330,13 +322,8 @@ bool TColorMemo::CallPaintEvent(TBody&& Body) {
 }
 
 TColorMemo::TViewStamp TColorMemo::ViewStamp() const {
-    const QTextCursor Cursor = textCursor();
-    return {FTextRevision,
-            Cursor.position(),
-            Cursor.anchor(),
-            horizontalScrollBar()->value(),
-            verticalScrollBar()->value(),
-            viewport()->size()};
+    return {FTextRevision, SelectionMark(), horizontalScrollBar()->value(),
+            verticalScrollBar()->value(), viewport()->size()};
 }
 
 void TColorMemo::changeEvent(QEvent* Event) {
@@ -355,17 +342,6 @@ TPaintContext TColorMemo::PaintContext() const {
     return Context;
 }
 
-TQtCanvas::TMetrics TColorMemo::LineMetrics() const {
-    const QTextBlock Block = firstVisibleBlock();
-    const QTextLayout* Layout = Block.isValid() ? Block.layout() : nullptr;
-    if (Layout && Layout->lineCount() > 0) {
-        const QTextLine Line = Layout->lineAt(0);
-        return {Line.height(), Line.ascent()};
-    }
-    const QFontMetricsF Metrics(font());
-    return {Metrics.height(), Metrics.ascent()};
-}
-
 // Measured once for each place of the caret and state of the layout: a key
 // asks for it several times, and each measure lays the caret's line out again.
 QRectF TColorMemo::CaretRect() const {
@@ -375,35 +351,6 @@ QRectF TColorMemo::CaretRect() const {
     FCaretPlace = Place;
     FCaretKnown = true;
     return FCaretRect;
-}
-
-// The laid-out line the caret stands on, its block and its column there.
-TColorMemo::TCaretLine TColorMemo::CaretTextLine() const {
-    const QTextCursor Cursor = textCursor();
-    const QTextBlock Block = Cursor.block();
-    const QTextLayout* Layout = Block.layout();
-    if (!Layout || Layout->lineCount() == 0) return {};
-    const int Column = Cursor.position() - Block.position();
-    QTextLine Line = Layout->lineForTextPosition(Column);
-    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    return {Block, Line, Column};
-}
-
-QRectF TColorMemo::MeasureCaret() const {
-    const TCaretLine Caret = CaretTextLine();
-    if (!Caret.Line.isValid()) return {};
-    const QPointF Origin = LayoutOrigin(Caret.Block);
-    return QRectF(Origin.x() + Caret.Line.cursorToX(Caret.Column), Origin.y() + Caret.Line.y(), 1,
-                  Caret.Line.height());
-}
-
-// The caret's row across the view, where the band lies; found without
-// measuring along the line, which costs on a long one.
-QRectF TColorMemo::CaretRow() const {
-    const TCaretLine Caret = CaretTextLine();
-    if (!Caret.Line.isValid()) return {};
-    return QRectF(0, LayoutOrigin(Caret.Block).y() + Caret.Line.y(), viewport()->width(),
-                  Caret.Line.height());
 }
 
 QRect TColorMemo::CaretLineRect() const {
@@ -419,13 +366,12 @@ QRect TColorMemo::CaretLineRect() const {
 // where no other line can be.
 bool TColorMemo::CoversCaretLineOnly(const QRect& Rect) const {
     QRect Line = CaretLineRect();
-    if (!textCursor().block().next().isValid())
-        Line.setBottom(std::max(Line.bottom(), viewport()->rect().bottom()));
+    if (CaretOnLastLine()) Line.setBottom(std::max(Line.bottom(), viewport()->rect().bottom()));
     return Line.contains(Rect);
 }
 
 void TColorMemo::DrawCaret(QPainter& Painter) const {
-    if (!FCaretOn || !hasFocus() || isReadOnly()) return;
+    if (!FCaretOn || !hasFocus() || ReadOnly()) return;
     Painter.fillRect(CaretRect(), palette().color(QPalette::Text));
 }
 
@@ -550,10 +496,10 @@ void TColorMemo::UpdateHotSpotCursor(TPointF Point) {
 // it on its line with no begin marker before that; the closing marker counts,
 // the opening one not.
 TColorMemo::THit TColorMemo::HotSpotAt(TPointF Point) const {
-    const TCharUnder Under = CharUnder(QPointF(Point.X, Point.Y));
-    if (!Under.Block.isValid()) return {};
-    const std::u16string Line = ToU16(Under.Block.text());
-    const auto Column = static_cast<std::int32_t>(Under.Column);
+    const TCharAt Under = CharAt(QPointF(Point.X, Point.Y));
+    if (!Under.Valid) return {};
+    const std::u16string Line = GetLine(Under.Line);
+    const std::int32_t Column = Under.Column;
     if (Column < 0 || Column > static_cast<std::int32_t>(Line.size())) return {};
     const char16_t Begin = static_cast<unsigned char>(HotSpot().BeginChar);
     const char16_t End = static_cast<unsigned char>(HotSpot().EndChar);

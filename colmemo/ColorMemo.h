@@ -3,8 +3,6 @@
 #include <QBasicTimer>
 #include <QRegion>
 #include <QSize>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -103,6 +101,10 @@ class TColorMemo : public TMemo {
   protected:
     void Change() override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void TextChanged() override;
+    void ContentsChanged(std::int32_t Pos, int Removed, int Added) override;
+    void CaretMoved() override;
+    void LayoutChanged() override;
 
     void paintEvent(QPaintEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
@@ -128,8 +130,7 @@ class TColorMemo : public TMemo {
     // stays the same, the runs of the last pass are still right.
     struct TViewStamp {
         std::uint64_t Text = 0;
-        int Position = 0;
-        int Anchor = 0;
+        TSelectionMark Selection;
         int HScroll = 0;
         int VScroll = 0;
         QSize Viewport;
@@ -149,24 +150,14 @@ class TColorMemo : public TMemo {
     bool RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
     void RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context);
     std::vector<TKeyDescr> ShownNeighbourRuns(const QRegion& Region);
-    void NoteEdit(int Position, int Removed, int Added);
     template <typename TBody>
     bool CallPaintEvent(TBody&& Body);
     THit HotSpotAt(TPointF Point) const;
     void UpdateHotSpotCursor(TPointF Point);
     QRectF CaretRect() const;
-    struct TCaretLine {
-        QTextBlock Block;
-        QTextLine Line;
-        int Column = 0;
-    };
-    TCaretLine CaretTextLine() const;
-    QRectF MeasureCaret() const;
     QRect CaretLineRect() const;
-    QRectF CaretRow() const;
     bool CoversCaretLineOnly(const QRect& Rect) const;
     void DrawCaret(QPainter& Painter) const;
-    TQtCanvas::TMetrics LineMetrics() const;
     void RestartCaretBlink();
     TPaintContext PaintContext() const;
 

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <exception>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "BlockGeometryCache.h"
 #include "EditControl.h"
 #include "MemoWordMoves.h"
+#include "TextView.h"
 
 // A key pressed in the text area: its Qt key code and the modifiers held. A
 // handler that sets Key to 0 swallows the key.
@@ -33,7 +35,7 @@ using TKeyPressEvent = std::function<void(char16_t& Key)>;
 // selects follow its answers. A word never spans lines (CR and LF break
 // words), so the procedure sees the caret's line alone, positions counted
 // from the line's start.
-class TMemo : public QPlainTextEdit, public TEditControl {
+class TMemo : public QPlainTextEdit, public TEditControl, public TTextView {
     Q_OBJECT
 
   public:
@@ -98,6 +100,16 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     };
     std::vector<TLineRow> LineRows(double Top, double Bottom) const;
 
+    std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
+    TQtCanvas::TMetrics LineMetrics() const override;
+    QRectF MeasureCaret() const override;
+    QRectF CaretRow() const override;
+    bool CaretOnLastLine() const override;
+    TSelectionMark SelectionMark() const override;
+    TCharAt CharAt(QPointF Point) const override;
+    bool ReadOnly() const override { return isReadOnly(); }
+    void HideCaret() override { setCursorWidth(0); }
+
   protected:
     // Runs a user's event handler; an error it raises goes to the error
     // handler. False when it raised one.
@@ -121,6 +133,15 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     // Raise OnKeyDown and OnKeyPress; a subclass does its own work, then calls these.
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
+    // Run after the text changed (after Change()), after a change of Removed
+    // characters at contract position Pos into Added ones (a break counting
+    // one), after the caret moved and after the layout of lines was updated.
+    virtual void TextChanged() {}
+    virtual void ContentsChanged(std::int32_t Pos, int Removed, int Added) {
+        (void)Pos, (void)Removed, (void)Added;
+    }
+    virtual void CaretMoved() {}
+    virtual void LayoutChanged() {}
 
     void keyPressEvent(QKeyEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
@@ -154,6 +175,14 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TCharUnder CharUnder(QPointF Point) const;
 
   private:
+    // The laid-out line the caret stands on, its block and its column there.
+    struct TCaretLine {
+        QTextBlock Block;
+        QTextLine Line;
+        int Column = 0;
+    };
+    TCaretLine CaretTextLine() const;
+
     struct TPlace {
         QTextBlock Block;
         int Column = 0;  // within the block's text; a break character gives its end
