@@ -527,12 +527,13 @@ QRectF TMemo::BlockGeometry(const QTextBlock& Block) const {
     return blockBoundingRect(Block).translated(0, *Top).translated(contentOffset());
 }
 
-TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo.BlockTops.Held()) {
-    if (!Before) Memo.BlockTops.Hold(Memo.firstVisibleBlock().blockNumber());
+bool TMemo::HoldGeometry() const {
+    if (BlockTops.Held()) return false;
+    BlockTops.Hold(firstVisibleBlock().blockNumber());
+    return true;
 }
 
-TMemo::TGeometryHold::~TGeometryHold() {
-    if (Before) return;
-    Memo.BlockTops.Release();
-    Memo.LastLine = {};
+void TMemo::ReleaseGeometry() const {
+    BlockTops.Release();
+    LastLine = {};
 }

@@ -10,15 +10,10 @@
 
 #include "BlockGeometryCache.h"
 #include "EditControl.h"
+#include "EventCall.h"
+#include "KeyEvents.h"
 #include "MemoWordMoves.h"
 #include "TextView.h"
-
-// A key pressed in the text area: its Qt key code and the modifiers held. A
-// handler that sets Key to 0 swallows the key.
-using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
-// A character typed in the text area. A handler that sets Key to 0 swallows it;
-// one that changes it makes the control insert the new character instead.
-using TKeyPressEvent = std::function<void(char16_t& Key)>;
 
 // The text area: a QPlainTextEdit behind the edit-control contract.
 //
@@ -35,7 +30,7 @@ using TKeyPressEvent = std::function<void(char16_t& Key)>;
 // selects follow its answers. A word never spans lines (CR and LF break
 // words), so the procedure sees the caret's line alone, positions counted
 // from the line's start.
-class TMemo : public QPlainTextEdit, public TEditControl, public TTextView {
+class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -115,15 +110,8 @@ class TMemo : public QPlainTextEdit, public TEditControl, public TTextView {
     // handler. False when it raised one.
     template <typename TBody>
     bool CallEvent(TBody&& Body) {
-        try {
-            Body();
-            return true;
-        } catch (const std::exception& Error) {
-            ReportEventError(Error.what());
-        } catch (...) {
-            ReportEventError("Unknown error in an event handler");
-        }
-        return false;
+        return CallEventHandler(std::forward<TBody>(Body),
+                                [this](const std::string& Message) { ReportEventError(Message); });
     }
     void ReportEventError(const std::string& Message) const;
 
@@ -147,20 +135,10 @@ class TMemo : public QPlainTextEdit, public TEditControl, public TTextView {
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
-    // While one is held, BlockGeometry remembers the tops of the blocks it
-    // has measured (TBlockGeometryCache). Hold one only while neither the
-    // text nor the view can change, as inside a paint event.
-    class TGeometryHold {
-      public:
-        explicit TGeometryHold(const TMemo& Memo);
-        ~TGeometryHold();
-        TGeometryHold(const TGeometryHold&) = delete;
-        TGeometryHold& operator=(const TGeometryHold&) = delete;
-
-      private:
-        const TMemo& Memo;
-        bool Before;
-    };
+    // While the geometry is held, BlockGeometry remembers the tops of the
+    // blocks it has measured (TBlockGeometryCache).
+    bool HoldGeometry() const override;
+    void ReleaseGeometry() const override;
 
     // The block's rectangle and its layout's origin in viewport coordinates.
     QRectF BlockGeometry(const QTextBlock& Block) const;

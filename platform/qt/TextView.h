@@ -54,7 +54,29 @@ class TTextView {
     // line under it; past a line's end, the end.
     virtual TCharAt CharAt(QPointF Point) const = 0;
 
+    // While one is held the control may remember what it measured. Hold one
+    // only while neither the text nor the view can change, as inside a paint
+    // event.
+    class TGeometryHold {
+      public:
+        explicit TGeometryHold(const TTextView& View) : View(View), Taken(View.HoldGeometry()) {}
+        ~TGeometryHold() {
+            if (Taken) View.ReleaseGeometry();
+        }
+        TGeometryHold(const TGeometryHold&) = delete;
+        TGeometryHold& operator=(const TGeometryHold&) = delete;
+
+      private:
+        const TTextView& View;
+        bool Taken;
+    };
+
     virtual bool ReadOnly() const = 0;
     // The control draws no caret of its own: whoever paints over it draws one.
     virtual void HideCaret() = 0;
+
+  protected:
+    // True when this call took the hold, which ReleaseGeometry then gives back.
+    virtual bool HoldGeometry() const { return false; }
+    virtual void ReleaseGeometry() const {}
 };
