@@ -42,7 +42,7 @@ bool TCaretLineBand::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TCaretLineBand::FollowCaret() {
-    const std::int32_t Line = Memo.CaretLine();
+    const std::int32_t Line = Memo.Caret().Line;
     if (!On || Line == At) return;
     RepaintRowsOf(At, Line);
     At = Line;
@@ -64,6 +64,6 @@ void TCaretLineBand::RepaintRowsOf(std::int32_t Left, std::int32_t Entered) {
 }
 
 void TCaretLineBand::Apply() {
-    At = On ? Memo.CaretLine() : -1;
+    At = On ? Memo.Caret().Line : -1;
     Memo.SetCaretLineColor(On ? ColorIn(Memo.palette()) : QColor());
 }

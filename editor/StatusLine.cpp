@@ -47,11 +47,11 @@ QString TStatusLine::CaretText() const { return Caret->text(); }
 QString TStatusLine::FormatText() const { return Encoding->text() + ", " + LineBreak->text(); }
 
 void TStatusLine::ShowCaret() {
-    const std::int32_t Line = Text.CaretLine();
-    const std::u16string LineText = Text.GetLine(Line);
-    const auto Before = std::min(LineText.size(), static_cast<std::size_t>(Text.CaretColumn()));
-    const int Column = CaretColumn(std::u16string_view(LineText).substr(0, Before), TabWidth);
-    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Line + 1).arg(Column));
+    const TTextArea::TCaret At = Text.Caret();
+    const std::u16string Line = Text.GetLine(At.Line);
+    const auto Before = std::min(Line.size(), static_cast<std::size_t>(At.Column));
+    const int Column = CaretColumn(std::u16string_view(Line).substr(0, Before), TabWidth);
+    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(At.Line + 1).arg(Column));
     KeepCaretFieldFixed();
 }
 

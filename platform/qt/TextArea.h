@@ -41,12 +41,12 @@ class TTextAreaEvents : public QObject {
 // area through Events():
 //
 //     connect(&Area.Events(), &TTextAreaEvents::CaretMoved, this, [this, &Area] {
-//         ShowLine(Area.CaretLine());
+//         ShowLine(Area.Caret().Line);
 //     });
 //
 // A control implements it over a QAbstractScrollArea of its own and raises
 // the notices as its text, caret and view change.
-class TTextArea : public TEditControl {
+class TTextArea : public virtual TEditControl {
   public:
     // The first laid-out row of a visible line, in viewport coordinates.
     struct TLineRow {
@@ -63,9 +63,13 @@ class TTextArea : public TEditControl {
 
     virtual void Redo() = 0;
 
-    // The caret's line, and its place in it: the characters before it.
-    virtual std::int32_t CaretLine() const = 0;
-    virtual std::int32_t CaretColumn() const = 0;
+    // The caret (the selection's moving end): its line, and its place in
+    // the line, the characters before it.
+    struct TCaret {
+        std::int32_t Line = 0;
+        std::int32_t Column = 0;
+    };
+    virtual TCaret Caret() const = 0;
     // The caret's rectangle in viewport coordinates.
     virtual QRect CaretBox() const = 0;
     // Scrolls the caret's line to the middle of the view, as far as it goes.

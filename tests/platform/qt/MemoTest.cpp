@@ -422,8 +422,8 @@ TEST_F(MemoTest, TheCaretIsTheSelectionsMovingEnd) {
         Cursor.setPosition(Backwards ? 10 : 1);  // "th|ree" or "o|ne"
         Cursor.setPosition(Backwards ? 1 : 10, QTextCursor::KeepAnchor);
         Memo.setTextCursor(Cursor);
-        EXPECT_EQ(Memo.CaretLine(), Backwards ? 0 : 2);
-        EXPECT_EQ(Memo.CaretColumn(), Backwards ? 1 : 2);
+        EXPECT_EQ(Memo.Caret().Line, Backwards ? 0 : 2);
+        EXPECT_EQ(Memo.Caret().Column, Backwards ? 1 : 2);
         EXPECT_EQ(Memo.SelStart(), 1);
     }
 }
