@@ -1,0 +1,233 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EditControl.h"
+#include "EditHistory.h"
+#include "LineLayouts.h"
+#include "TextStore.h"
+
+// The text area drawn by Quillet itself: a QAbstractScrollArea over a
+// TTextStore behind the edit-control contract, with undo through TEditHistory.
+//
+// Use it where TMemo stands: the same contract, the same key, press and error
+// events, the same left margin and line rows for a gutter, and the small
+// QPlainTextEdit calls the editor uses (undo(), redo(), selectAll(),
+// isReadOnly(), setReadOnly(), tabStopDistance()). Text lands on the pixels
+// QPlainTextEdit puts it with the same font: a 4 px margin left of the text and
+// above the first line when the view is at the top, rows of the font's line
+// height, no wrapping.
+//
+// Positions: the store counts a break as one character, the contract as two
+// (CR LF), so line L starts at the store's LineStart(L) + L and both break
+// characters stand for the end of their line. Inside, the selection is kept in
+// store positions.
+//
+// Cost: it lays out only the lines it shows (TLineLayouts), a long line only
+// the pieces that show; typing repaints the caret's line, a caret blink its
+// cell. Idle, the blink is the only timer, and only while it has the focus.
+//
+// Left for a subclass (clipboard, X selection, drag and drop, input methods,
+// context menu, accessibility): the seams are ReplaceSelection, SelectedText,
+// PositionAt and SelectStorePositions.
+class TOwnMemo : public QAbstractScrollArea, public TEditControl {
+    Q_OBJECT
+
+  public:
+    using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
+    using TKeyPressEvent = std::function<void(char16_t& Key)>;
+
+    explicit TOwnMemo(QWidget* Parent = nullptr);
+
+    // --- the contract
+    std::u16string GetTextStr() const override;
+    TTextSnapshot SnapshotText() const override;
+    std::u16string GetLine(std::int32_t Line) const override;
+    std::int32_t LineCount() const override;
+    std::int32_t GetTextLen() const override;
+    std::u16string GetTextRange(std::int32_t Start, std::int32_t Count) const override;
+
+    void LoadText(std::u16string_view Text) override;
+    void Clear() override;
+
+    std::int32_t SelStart() const override;
+    void SetSelStart(std::int32_t Pos) override;
+    std::int32_t SelLength() const override;
+    void SetSelLength(std::int32_t Count) override;
+    std::u16string SelText() const override;
+    void SetSelText(std::u16string_view Text) override;
+
+    bool Modified() const override;
+    void SetModified(bool Value) override;
+    void SetFocus() override;
+
+    std::int32_t LineFromChar(std::int32_t Pos) const override;
+    std::int32_t LineIndex(std::int32_t Line) const override;
+    std::int32_t LineLength(std::int32_t Pos) const override;
+    TPointF PosFromChar(std::int32_t Pos) const override;
+    double LineTop(std::int32_t Line) const override;
+    TCharFromPos CharFromPos(TPointF Point) const override;
+    std::int32_t LineAt(double Y) const override;
+    std::int32_t FirstVisibleLine() const override;
+    void SetFirstVisibleLine(std::int32_t Line) override;
+    TRectF ClientRect() const override;
+
+    void SetTabStops(int Quarters) override;
+    void SetWordBreakProc(TWordBreakProc Proc) override;
+    TWordBreakProc WordBreakProc() const override;
+    void SetOnChange(TNotifyEvent Handler) override;
+
+    // --- as TMemo has them
+    void SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
+    void SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
+    void SetOnEventError(std::function<void(const std::string&)> Handler) {
+        OnEventError = std::move(Handler);
+    }
+    void SetLeftMargin(int Width) { setViewportMargins(Width, 0, 0, 0); }
+    struct TLineRow {
+        std::int32_t Line = 0;
+        double Top = 0;
+        double Height = 0;
+    };
+    // Each visible line meeting the band Top..Bottom of the viewport, top down.
+    std::vector<TLineRow> LineRows(double Top, double Bottom) const;
+
+    // --- as QPlainTextEdit has them
+    void undo();
+    void redo();
+    void selectAll();
+    bool isReadOnly() const { return ReadOnly; }
+    void setReadOnly(bool Value) { ReadOnly = Value; }
+    bool isUndoAvailable() const { return History.CanUndo(); }
+    bool isRedoAvailable() const { return History.CanRedo(); }
+    double tabStopDistance() const { return Layouts.TabDistance(); }
+    void setTabStopDistance(double Distance);
+    // Scrolls the caret into view.
+    void ensureCursorVisible();
+
+    // --- seams for the clipboard, drag and drop and input methods
+    // The selection's text with CR LF breaks (SelText).
+    std::u16string SelectedText() const { return SelText(); }
+    // Replaces the selection by Text (breaks in any form) as a user's edit:
+    // one undo step, Modified, one change notification; nothing when read-only.
+    void ReplaceSelection(std::u16string_view Text);
+    // The contract position of the cursor gap nearest to a viewport point.
+    std::int32_t PositionAt(QPointF Point) const;
+
+    // For tests: the layouts made so far (TLineLayouts).
+    const TLineLayouts& LineLayouts() const { return Layouts; }
+
+  protected:
+    template <typename TBody>
+    bool CallEvent(TBody&& Body) {
+        try {
+            Body();
+            return true;
+        } catch (const std::exception& Error) {
+            ReportEventError(Error.what());
+        } catch (...) {
+            ReportEventError("Unknown error in an event handler");
+        }
+        return false;
+    }
+    void ReportEventError(const std::string& Message) const;
+    virtual void Change();
+    virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    virtual void KeyPress(char16_t& Key);
+
+    // The selection in store positions (a break counts one).
+    std::int32_t StoreAnchor() const { return Anchor; }
+    std::int32_t StoreCaret() const { return Caret; }
+    void SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret);
+    const TTextStore& Store() const { return Text; }
+
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void scrollContentsBy(int Dx, int Dy) override;
+    bool event(QEvent* Event) override;
+
+  private:
+    // --- positions (OwnMemo.cpp)
+    std::int32_t ClampPos(std::int64_t Pos) const;
+    std::int32_t StorePos(std::int32_t Pos) const;
+    std::int32_t ContractPos(std::int32_t Pos) const;
+    std::int32_t LineOfContract(std::int32_t Pos) const;
+    std::int32_t SelectionStart() const { return std::min(Anchor, Caret); }
+    std::int32_t SelectionEnd() const { return std::max(Anchor, Caret); }
+
+    // --- editing (OwnMemo.cpp)
+    void Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
+              TEditHistory::TKind Kind);
+    void TextChangedAt(std::int32_t Line, bool OneLine, std::int32_t Column);
+    void Restore(TSelectionMark Mark);
+    void NoteLongest(std::u16string_view Normalised);
+
+    // --- moves and keys (OwnMemoInput.cpp)
+    bool Command(QKeyEvent* Event);
+    bool Move(int Key, Qt::KeyboardModifiers Held);
+    bool Erase(int Key, Qt::KeyboardModifiers Held);
+    void MoveCaret(std::int32_t To, bool Extend, bool KeepGoal = false);
+    std::int32_t LineMove(std::int32_t Lines);
+    std::int32_t WordLeftOf(std::int32_t Pos) const;
+    std::int32_t WordRightOf(std::int32_t Pos) const;
+    std::int32_t WordEndOf(std::int32_t Pos) const;
+    void SelectWordAt(QPointF Point);
+    void Type(const QString& Typed);
+    int PageLines() const;
+
+    // --- view (OwnMemoView.cpp)
+    double Margin() const { return 4; }
+    double TextLeft() const;
+    double TopOf(std::int32_t Line) const;
+    std::int32_t LastVisibleLine() const;
+    std::int32_t VisibleLineAt(double Y) const;
+    std::int32_t StorePosAt(QPointF Point) const;
+    QRect LineRect(std::int32_t Line) const;
+    QRect CaretRect() const;
+    void UpdateScrollBars();
+    void UpdateLines(std::int32_t From, std::int32_t To);
+    void PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip);
+    void RestartBlink();
+    void Blink();
+    void ApplyFont();
+    void ApplyTabStops();
+    double WidestLine() const;
+
+    TTextStore Text;
+    TEditHistory History;
+    mutable TLineLayouts Layouts{Text};
+    std::int32_t Anchor = 0;
+    std::int32_t Caret = 0;
+    // Where up and down aim, in text x; none until the first vertical move.
+    std::optional<double> Goal;
+    bool ForcedModified = false;
+    bool ReadOnly = false;
+    bool Selecting = false;
+    bool CaretShown = false;
+    QTimer BlinkTimer;
+    int TabQuarters = 0;  // 0: QPlainTextEdit's 80 px
+    TWordBreakProc BreakProc = nullptr;
+    // The longest line in characters, as far as edits told: scroll bar widths
+    // of lines not yet laid out are guessed from it.
+    std::int32_t LongestLine = 0;
+    mutable double WidestMeasured = 0;
+
+    TNotifyEvent OnChange;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    std::function<void(const std::string&)> OnEventError;
+};
