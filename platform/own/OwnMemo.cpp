@@ -86,7 +86,9 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
     const bool Replace =
         Normalised.size() != static_cast<std::size_t>(Text.Length()) || Normalised != Text.Text();
     if (Replace) {
+        const std::int32_t OldLength = Text.Length();
         Text.Load(Normalised);
+        ContentsChanged(0, OldLength, Text.Length());
         Anchor = Caret = 0;
         Goal.reset();
         History.Clear();
@@ -104,7 +106,9 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
 }
 
 void TOwnMemo::Clear() {
+    const std::int32_t OldLength = Text.Length();
     Text.Load(u"");
+    ContentsChanged(0, OldLength, 0);
     Anchor = Caret = 0;
     Goal.reset();
     History.Clear();
@@ -114,6 +118,7 @@ void TOwnMemo::Clear() {
     UpdateScrollBars();
     viewport()->update();
     SetModified(false);
+    TextChanged();
 }
 
 // --- selection -----------------------------------------------------------------
@@ -148,7 +153,7 @@ void TOwnMemo::SetSelText(std::u16string_view NewText) {
 }
 
 void TOwnMemo::ReplaceSelection(std::u16string_view NewText) {
-    if (ReadOnly) return;
+    if (ReadOnlyText) return;
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), StoreText(NewText),
          TEditHistory::TKind::Other);
     Change();
@@ -195,6 +200,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
                          Inserted.find(u'\n') == std::u16string_view::npos;
     if (!Removed.empty() || !Inserted.empty()) {
         Text.Replace(Start, std::int32_t(Removed.size()), Inserted);
+        ContentsChanged(Start + Line, int(Removed.size()), int(Inserted.size()));
         Anchor = Caret = Start + std::int32_t(Inserted.size());
         History.Note({Start, std::move(Removed), std::u16string(Inserted)}, Kind, Before,
                      {Anchor, Caret});
@@ -244,6 +250,8 @@ void TOwnMemo::redo() {
 // After undo or redo: the history does not say which lines it touched, so
 // every layout goes.
 void TOwnMemo::Restore(TSelectionMark Mark) {
+    // Which part changed is not known here: the whole text stands for it.
+    ContentsChanged(0, Text.Length(), Text.Length());
     Layouts.DropAll();
     Anchor = std::clamp(Mark.Anchor, 0, Text.Length());
     Caret = std::clamp(Mark.Caret, 0, Text.Length());
@@ -312,6 +320,7 @@ void TOwnMemo::ApplyTabStops() {
 
 void TOwnMemo::setTabStopDistance(double Distance) {
     Layouts.SetTabDistance(Distance);
+    LayoutChanged();
     WidestMeasured = 0;
     UpdateScrollBars();
     viewport()->update();
@@ -325,6 +334,7 @@ void TOwnMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler)
 
 void TOwnMemo::Change() {
     if (OnChange) CallEvent([&] { OnChange(); });
+    TextChanged();
 }
 
 void TOwnMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -350,6 +360,7 @@ void TOwnMemo::changeEvent(QEvent* Event) {
 
 void TOwnMemo::ApplyFont() {
     Layouts.SetFont(font());
+    LayoutChanged();
     if (TabQuarters > 0) ApplyTabStops();
     WidestMeasured = 0;
     UpdateScrollBars();

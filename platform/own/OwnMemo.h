@@ -12,6 +12,7 @@
 #include "EditHistory.h"
 #include "LineLayouts.h"
 #include "TextStore.h"
+#include "TextView.h"
 
 // The text area drawn by Quillet itself: a QAbstractScrollArea over a
 // TTextStore behind the edit-control contract, with undo through TEditHistory.
@@ -36,7 +37,7 @@
 // Left for a subclass (clipboard, X selection, drag and drop, input methods,
 // context menu, accessibility): the seams are ReplaceSelection, SelectedText,
 // PositionAt and SelectStorePositions.
-class TOwnMemo : public QAbstractScrollArea, public TEditControl {
+class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -83,6 +84,17 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     TWordBreakProc WordBreakProc() const override;
     void SetOnChange(TNotifyEvent Handler) override;
 
+    // --- the view a colouring memo paints over (OwnMemoTextView.cpp)
+    std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
+    TQtCanvas::TMetrics LineMetrics() const override;
+    QRectF MeasureCaret() const override;
+    QRectF CaretRow() const override;
+    bool CaretOnLastLine() const override;
+    TTextView::TSelectionEnds SelectionEnds() const override;
+    TCharAt CharAt(QPointF Point) const override;
+    bool ReadOnly() const override { return isReadOnly(); }
+    void HideCaret() override;
+
     // --- as TMemo has them
     void SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
     void SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
@@ -102,8 +114,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void undo();
     void redo();
     void selectAll();
-    bool isReadOnly() const { return ReadOnly; }
-    void setReadOnly(bool Value) { ReadOnly = Value; }
+    bool isReadOnly() const { return ReadOnlyText; }
+    void setReadOnly(bool Value) { ReadOnlyText = Value; }
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
     double tabStopDistance() const { return Layouts.TabDistance(); }
@@ -140,6 +152,15 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     virtual void Change();
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
+    // Run after the text changed (after Change()), after a change of Removed
+    // characters at contract position Pos into Added ones (a break counting
+    // one), after the caret moved and after the layout of lines changed.
+    virtual void TextChanged() {}
+    virtual void ContentsChanged(std::int32_t Pos, int Removed, int Added) {
+        (void)Pos, (void)Removed, (void)Added;
+    }
+    virtual void CaretMoved() {}
+    virtual void LayoutChanged() {}
 
     // The selection in store positions (a break counts one).
     std::int32_t StoreAnchor() const { return Anchor; }
@@ -215,7 +236,9 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     // Where up and down aim, in text x; none until the first vertical move.
     std::optional<double> Goal;
     bool ForcedModified = false;
-    bool ReadOnly = false;
+    bool ReadOnlyText = false;
+    // Whoever paints over the control draws the caret.
+    bool CaretHidden = false;
     bool Selecting = false;
     bool CaretShown = false;
     QTimer BlinkTimer;

@@ -68,7 +68,7 @@ bool TOwnMemo::Command(QKeyEvent* Event) {
                       Event->keyCombination() ==
                           QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
     if (Redo || Event->matches(QKeySequence::Undo)) {
-        if (!ReadOnly) Redo ? redo() : undo();
+        if (!ReadOnlyText) Redo ? redo() : undo();
         return true;
     }
     if (Event->matches(QKeySequence::SelectAll)) {
@@ -79,7 +79,7 @@ bool TOwnMemo::Command(QKeyEvent* Event) {
 }
 
 void TOwnMemo::Type(const QString& Typed) {
-    if (ReadOnly) return;
+    if (ReadOnlyText) return;
     const bool Break = Typed == QStringLiteral("\r") || Typed == QStringLiteral("\n");
     const std::u16string Inserted = Break ? std::u16string(u"\n") : Typed.toStdU16String();
     // A break is a step of its own; characters typed one after the other join.
@@ -261,7 +261,7 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
     if (Held & (Qt::AltModifier | Qt::MetaModifier)) return false;
     const bool Ctrl = Held & Qt::ControlModifier;
     if ((Held & Qt::ShiftModifier) && (Ctrl || Key == Qt::Key_Delete)) return false;
-    if (ReadOnly) return true;
+    if (ReadOnlyText) return true;
     const bool Back = Key == Qt::Key_Backspace;
     std::int32_t From = SelectionStart();
     std::int32_t To = SelectionEnd();

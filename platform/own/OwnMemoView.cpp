@@ -180,7 +180,7 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
     const std::int32_t Start = Text.LineStart(Line);
     const std::int32_t Length = Text.LineLength(Line);
     const std::int32_t Column = Caret - Start;
-    const bool CaretHere = CaretShown && Column >= 0 && Column <= Length;
+    const bool CaretHere = CaretShown && !CaretHidden && Column >= 0 && Column <= Length;
     const bool Focused = hasFocus();
     QTextLayout::FormatRange Selected;
     Selected.format.setBackground(
@@ -219,6 +219,7 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
 // The caret shows at once after a move or an edit, and blinks only while the
 // control has the focus: unfocused, no timer runs.
 void TOwnMemo::RestartBlink() {
+    CaretMoved();
     viewport()->update(CaretRect());
     BlinkTimer.stop();
     CaretShown = hasFocus();

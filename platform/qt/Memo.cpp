@@ -323,7 +323,7 @@ QRectF TMemo::CaretRow() const {
 
 bool TMemo::CaretOnLastLine() const { return !textCursor().block().next().isValid(); }
 
-TTextView::TSelectionMark TMemo::SelectionMark() const {
+TTextView::TSelectionEnds TMemo::SelectionEnds() const {
     const QTextCursor Cursor = textCursor();
     return {Cursor.position(), Cursor.anchor()};
 }

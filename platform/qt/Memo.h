@@ -100,7 +100,7 @@ class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual
     QRectF MeasureCaret() const override;
     QRectF CaretRow() const override;
     bool CaretOnLastLine() const override;
-    TSelectionMark SelectionMark() const override;
+    TSelectionEnds SelectionEnds() const override;
     TCharAt CharAt(QPointF Point) const override;
     bool ReadOnly() const override { return isReadOnly(); }
     void HideCaret() override { setCursorWidth(0); }
