@@ -305,8 +305,8 @@ void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
 }
 
 void TOwnMemo::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) Selecting = false;
-    QAbstractScrollArea::mouseReleaseEvent(Event);
+    if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(Event);
+    Selecting = false;
 }
 
 void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
