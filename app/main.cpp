@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
             LaunchStartFiles(Files, Ui, LaunchQuillet);
         else
             OpenStartFiles(Files, Editor.Document(), Text, Ui, LaunchQuillet);
-        Text.centerCursor();
+        Text.CentreCaret();
     });
     return QApplication::exec();
 }

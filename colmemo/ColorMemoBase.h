@@ -16,6 +16,7 @@
 #include "LinePainter.h"
 #include "QtCanvas.h"
 #include "ShownLines.h"
+#include "TextArea.h"
 #include "TextView.h"
 
 class TColorMemoBase;
@@ -54,13 +55,10 @@ using TMouseMoveEvent =
 // This class holds the memo's behaviour over whichever text control it paints
 // on; TColorMemoOn joins it to one (the control's own handling of each event
 // first, then the memo's).
-class TColorMemoBase : public virtual TEditControl, public virtual TTextView {
+class TColorMemoBase : public virtual TTextArea, public virtual TTextView {
   public:
     virtual ~TColorMemoBase() = default;
 
-    // The control the memo paints over, as a widget.
-    virtual QAbstractScrollArea& Widget() = 0;
-    virtual const QAbstractScrollArea& Widget() const = 0;
     // The control's own events: keys before it acts on them, and where an
     // error raised by any handler goes.
     virtual void SetOnKeyDown(TKeyEvent Handler) = 0;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QObject>
-#include <QTextCursor>
+#include <cstdint>
 
 class QPalette;
 class TColorMemo;
@@ -28,10 +28,10 @@ class TCaretLineBand : public QObject {
   private:
     void FollowCaret();
     void Apply();
-    void RepaintRowOf(const QTextCursor& Caret);
+    void RepaintRowsOf(std::int32_t Left, std::int32_t Entered);
 
     TColorMemo& Memo;
     bool On = true;
-    // The caret when the band was last moved, following the edits since.
-    QTextCursor At;
+    // The caret's line when the band was last moved; -1 for none.
+    std::int32_t At = -1;
 };

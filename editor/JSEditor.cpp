@@ -266,10 +266,9 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     ProcedurePanel = Named(new QWidget(Splitter1), "ProcedurePanel");
     ColorMemo = Named(new TColorMemo(Splitter1), "ColorMemo");
     ColorMemo->setFont(TextFont());
-    ColorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ColorMemo->SetLineWrap(false);
     ColorMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ColorMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ColorMemo->setTabChangesFocus(false);
     SetUpPanes(*Splitter1, DesignProcedurePanelWidth, 4, 4);
     Splitter1->handle(1)->setToolTip("Drag left to see the procedure list");
 
@@ -658,7 +657,7 @@ bool TJSEditor::EnableRecovery(const std::string& Folder, TRecoveryJournal::TTim
         Title->ShowDocument(Session->FileName());
         RecoveredText = [Text = std::move(Recovered->Text)] { return Text; };
     }
-    Journal = std::make_unique<TRecoveryJournal>(*ColorMemo, *ColorMemo, *Session, *DocumentFile,
+    Journal = std::make_unique<TRecoveryJournal>(*ColorMemo, *Session, *DocumentFile,
                                                  *JournalFolder, Times, std::move(RecoveredText));
     return Recovered.has_value();
 }

@@ -36,7 +36,7 @@ bool TTextAreaMenu::eventFilter(QObject* Watched, QEvent* Event) {
         Memo.HotSpot().Active)
         return QObject::eventFilter(Watched, Event);
     const auto& Request = static_cast<QContextMenuEvent&>(*Event);
-    const std::unique_ptr<QMenu> Menu(Memo.createStandardContextMenu(Request.pos()));
+    const std::unique_ptr<QMenu> Menu(Memo.StandardMenu(Request.pos()));
     // A popup is a window of its own, which takes the application's palette
     // rather than one the editor's window was given.
     Menu->setPalette(AllSet(Memo.palette()));

@@ -88,7 +88,7 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
     if (Replace) {
         const std::int32_t OldLength = Text.Length();
         Text.Load(Normalised);
-        ContentsChanged(0, OldLength, Text.Length());
+        NoteContents(0, OldLength, Text.Length());
         Anchor = Caret = 0;
         Goal.reset();
         History.Clear();
@@ -108,7 +108,7 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
 void TOwnMemo::Clear() {
     const std::int32_t OldLength = Text.Length();
     Text.Load(u"");
-    ContentsChanged(0, OldLength, 0);
+    NoteContents(0, OldLength, 0);
     Anchor = Caret = 0;
     Goal.reset();
     History.Clear();
@@ -118,7 +118,7 @@ void TOwnMemo::Clear() {
     UpdateScrollBars();
     viewport()->update();
     SetModified(false);
-    TextChanged();
+    NoteTextChanged();
 }
 
 // --- selection -----------------------------------------------------------------
@@ -182,6 +182,7 @@ bool TOwnMemo::Modified() const { return ForcedModified || !History.AtClean(); }
 void TOwnMemo::SetModified(bool Value) {
     ForcedModified = Value;
     if (!Value) History.MarkClean();
+    NoteModified();
 }
 
 void TOwnMemo::SetFocus() { setFocus(); }
@@ -200,7 +201,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
                          Inserted.find(u'\n') == std::u16string_view::npos;
     if (!Removed.empty() || !Inserted.empty()) {
         Text.Replace(Start, std::int32_t(Removed.size()), Inserted);
-        ContentsChanged(Start + Line, int(Removed.size()), int(Inserted.size()));
+        NoteContents(Start, int(Removed.size()), int(Inserted.size()));
         Anchor = Caret = Start + std::int32_t(Inserted.size());
         History.Note({Start, std::move(Removed), std::u16string(Inserted)}, Kind, Before,
                      {Anchor, Caret});
@@ -251,7 +252,7 @@ void TOwnMemo::redo() {
 // every layout goes.
 void TOwnMemo::Restore(TSelectionMark Mark) {
     // Which part changed is not known here: the whole text stands for it.
-    ContentsChanged(0, Text.Length(), Text.Length());
+    NoteContents(0, Text.Length(), Text.Length());
     Layouts.DropAll();
     Anchor = std::clamp(Mark.Anchor, 0, Text.Length());
     Caret = std::clamp(Mark.Caret, 0, Text.Length());
@@ -334,7 +335,7 @@ void TOwnMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler)
 
 void TOwnMemo::Change() {
     if (OnChange) CallEvent([&] { OnChange(); });
-    TextChanged();
+    NoteTextChanged();
 }
 
 void TOwnMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {

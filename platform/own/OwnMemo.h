@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "EditControl.h"
 #include "EditHistory.h"
 #include "LineLayouts.h"
+#include "TextArea.h"
 #include "TextStore.h"
 #include "TextView.h"
 
@@ -37,7 +39,7 @@
 // Left for a subclass (clipboard, X selection, drag and drop, input methods,
 // context menu, accessibility): the seams are ReplaceSelection, SelectedText,
 // PositionAt and SelectStorePositions.
-class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public virtual TTextView {
+class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -101,14 +103,22 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     void SetOnEventError(std::function<void(const std::string&)> Handler) {
         OnEventError = std::move(Handler);
     }
-    void SetLeftMargin(int Width) { setViewportMargins(Width, 0, 0, 0); }
-    struct TLineRow {
-        std::int32_t Line = 0;
-        double Top = 0;
-        double Height = 0;
-    };
-    // Each visible line meeting the band Top..Bottom of the viewport, top down.
-    std::vector<TLineRow> LineRows(double Top, double Bottom) const;
+    void SetLeftMargin(int Width) override { setViewportMargins(Width, 0, 0, 0); }
+    std::vector<TLineRow> LineRows(double Top, double Bottom) const override;
+
+    // --- the text area as the window's features use it (OwnMemoArea.cpp)
+    QAbstractScrollArea& Widget() override { return *this; }
+    const QAbstractScrollArea& Widget() const override { return *this; }
+    TTextAreaEvents& Events() override;
+    void Redo() override { redo(); }
+    std::int32_t CursorLine() const override;
+    std::int32_t CursorColumn() const override;
+    QRect CaretBox() const override { return CaretRect(); }
+    void CentreCaret() override;
+    std::int32_t LineOfOffset(std::int32_t Offset) const override;
+    // The control never wraps: a long line is laid out only where it shows.
+    void SetLineWrap(bool) override {}
+    std::unique_ptr<QMenu> StandardMenu(QPoint Pos) override;
 
     // --- as QPlainTextEdit has them
     void undo();
@@ -190,6 +200,13 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     std::int32_t SelectionStart() const { return std::min(Anchor, Caret); }
     std::int32_t SelectionEnd() const { return std::max(Anchor, Caret); }
 
+    // --- telling the memo and the features (OwnMemoArea.cpp)
+    void NoteContents(std::int32_t Start, int Removed, int Added);
+    void NoteTextChanged();
+    void NoteModified();
+    void NoteCaretMoved();
+    void NoteUpdate(const QRect& Rect, int Dy);
+
     // --- editing (OwnMemo.cpp)
     void Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
               TEditHistory::TKind Kind);
@@ -253,4 +270,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     std::function<void(const std::string&)> OnEventError;
+    std::unique_ptr<TTextAreaEvents> AreaEvents;
+    // What the features were last told.
+    bool ToldModified = false;
+    std::int32_t ToldLineCount = 1;
 };

@@ -113,7 +113,10 @@ void TOwnMemo::UpdateScrollBars() {
     Horizontal->setSingleStep(20);
 }
 
-void TOwnMemo::scrollContentsBy(int, int) { viewport()->update(); }
+void TOwnMemo::scrollContentsBy(int, int Dy) {
+    viewport()->update();
+    NoteUpdate(viewport()->rect(), int(std::lround(Dy * Layouts.LineHeight())));
+}
 
 void TOwnMemo::resizeEvent(QResizeEvent* Event) {
     QAbstractScrollArea::resizeEvent(Event);
@@ -154,7 +157,9 @@ void TOwnMemo::UpdateLines(std::int32_t From, std::int32_t To) {
     From = std::max(From, FirstVisibleLine());
     To = std::min(To, LastVisibleLine());
     if (From > To) return;
-    viewport()->update(LineRect(From).united(LineRect(To)));
+    const QRect Rect = LineRect(From).united(LineRect(To));
+    viewport()->update(Rect);
+    NoteUpdate(Rect, 0);
 }
 
 QRect TOwnMemo::CaretRect() const {
@@ -219,7 +224,7 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
 // The caret shows at once after a move or an edit, and blinks only while the
 // control has the focus: unfocused, no timer runs.
 void TOwnMemo::RestartBlink() {
-    CaretMoved();
+    NoteCaretMoved();
     viewport()->update(CaretRect());
     BlinkTimer.stop();
     CaretShown = hasFocus();
