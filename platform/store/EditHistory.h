@@ -7,7 +7,7 @@
 #include "TextStore.h"
 
 // One change of a store's text: at Pos, Removed gave way to Inserted.
-struct TTextEdit {
+struct TStoreEdit {
     std::int32_t Pos = 0;
     std::u16string Removed;
     std::u16string Inserted;
@@ -21,16 +21,18 @@ struct TSelectionMark {
 };
 
 // The undo and redo history of a store's edits, in groups: characters typed
-// one after the other form one step, as do characters erased one after the
-// other in the same direction; any other edit is a step of its own, and
-// Seal() ends the step being built (the caret moved elsewhere). Toolkit-free.
+// one after the other form one step (a typed line break is a step of its
+// own), as do characters erased one after the other in the same direction
+// (erasing a selection is a step of its own); any other edit is a step of its
+// own, and Seal() ends the step being built (the caret moved elsewhere).
+// Toolkit-free.
 class TEditHistory {
   public:
     enum class TKind { Typing, Erasing, Other };
 
     // Notes an edit already applied to the store, with the selection before
     // and after it. Drops whatever could be redone.
-    void Note(const TTextEdit& Edit, TKind Kind, TSelectionMark Before, TSelectionMark After);
+    void Note(const TStoreEdit& Edit, TKind Kind, TSelectionMark Before, TSelectionMark After);
     void Seal();
 
     bool CanUndo() const { return FDone > 0; }
@@ -48,13 +50,17 @@ class TEditHistory {
 
   private:
     struct TStep {
-        std::vector<TTextEdit> Edits;
+        std::vector<TStoreEdit> Edits;
         TKind Kind = TKind::Other;
         TSelectionMark Before;
         TSelectionMark After;
+        // Erasing: the caret stood before what it erased (Delete), not after
+        // it (Backspace).
+        bool Forward = false;
     };
 
-    bool Joins(const TTextEdit& Edit, TKind Kind) const;
+    static bool IsStepOfItsOwn(const TStoreEdit& Edit, TKind Kind, TSelectionMark Before);
+    bool Joins(const TStoreEdit& Edit, TKind Kind) const;
 
     std::vector<TStep> FSteps;
     std::size_t FDone = 0;
