@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "OwnMemoAccessible.h"
+
 namespace {
 
 // The edit control's tab stops when none are set: 32 quarters of a character.
@@ -46,6 +48,10 @@ TOwnMemo::TOwnMemo(QWidget* Parent) : QAbstractScrollArea(Parent) {
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    TOwnMemoAccessible::Install();
     BlinkTimer.callOnTimeout(this, &TOwnMemo::Blink);
     Layouts.SetFont(font());
     UpdateScrollBars();
@@ -170,6 +176,8 @@ void TOwnMemo::SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCare
     // The next keystroke starts an undo step of its own.
     History.Seal();
     RestartBlink();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
 }
 
 bool TOwnMemo::Modified() const { return ForcedModified || !History.AtClean(); }
@@ -195,6 +203,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
                          Inserted.find(u'\n') == std::u16string_view::npos;
     if (!Removed.empty() || !Inserted.empty()) {
         Text.Replace(Start, std::int32_t(Removed.size()), Inserted);
+        TOwnMemoAccessible::NoteEdit(*this, Start, Removed, Inserted);
         Anchor = Caret = Start + std::int32_t(Inserted.size());
         History.Note({Start, std::move(Removed), std::u16string(Inserted)}, Kind, Before,
                      {Anchor, Caret});
@@ -204,6 +213,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
     Goal.reset();
     RestartBlink();
     ensureCursorVisible();
+    InputMethod.CaretMoved();
 }
 
 // Drops the layouts the change touched and repaints what moved: the line

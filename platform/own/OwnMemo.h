@@ -11,7 +11,13 @@
 #include "EditControl.h"
 #include "EditHistory.h"
 #include "LineLayouts.h"
+#include "OwnMemoClipboard.h"
+#include "OwnMemoInputMethod.h"
+#include "TextDrag.h"
 #include "TextStore.h"
+
+class QDrag;
+class QMenu;
 
 // The text area drawn by Quillet itself: a QAbstractScrollArea over a
 // TTextStore behind the edit-control contract, with undo through TEditHistory.
@@ -33,11 +39,17 @@
 // the pieces that show; typing repaints the caret's line, a caret blink its
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
-// Left for a subclass (clipboard, X selection, drag and drop, input methods,
-// context menu, accessibility): the seams are ReplaceSelection, SelectedText,
-// PositionAt and SelectStorePositions.
+// The clipboard and the X selection (TOwnMemoClipboard), the drag of text
+// (TTextDrag), input methods (TOwnMemoInputMethod), the context menu
+// (CreateOwnMemoMenu) and what a screen reader sees (TOwnMemoAccessible) are
+// parts of their own, handed the events here (OwnMemoHooks.cpp).
 class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     Q_OBJECT
+    friend class TOwnMemoClipboard;
+    friend class TTextDrag;
+    friend class TOwnMemoInputMethod;
+    friend class TOwnMemoAccessible;
+    friend QMenu* CreateOwnMemoMenu(TOwnMemo& Memo, QWidget* Parent);
 
   public:
     using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
@@ -103,13 +115,30 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void redo();
     void selectAll();
     bool isReadOnly() const { return ReadOnly; }
-    void setReadOnly(bool Value) { ReadOnly = Value; }
+    void setReadOnly(bool Value) {
+        ReadOnly = Value;
+        setAttribute(Qt::WA_InputMethodEnabled, !Value);
+    }
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
     double tabStopDistance() const { return Layouts.TabDistance(); }
     void setTabStopDistance(double Distance);
     // Scrolls the caret into view.
     void ensureCursorVisible();
+    void cut() {
+        CallEvent([&] { Clipboard.Cut(); });
+    }
+    void copy() {
+        CallEvent([&] { Clipboard.Copy(); });
+    }
+    void paste() {
+        CallEvent([&] { Clipboard.Paste(); });
+    }
+    bool canPaste() const { return Clipboard.CanPaste(); }
+    // The context menu's standard entries (CreateOwnMemoMenu), for the caller
+    // to add its own to; the caller owns the menu.
+    QMenu* createStandardContextMenu();
+    QMenu* createStandardContextMenu(const QPoint& Position);
 
     // --- seams for the clipboard, drag and drop and input methods
     // The selection's text with CR LF breaks (SelText).
@@ -122,6 +151,10 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
 
     // For tests: the layouts made so far (TLineLayouts).
     const TLineLayouts& LineLayouts() const { return Layouts; }
+    // For tests: the contract position the drop caret shows at during a drag
+    // over the memo, -1 when none shows; the text being composed.
+    std::int32_t DropCaretPos() const;
+    QString PreeditText() const { return InputMethod.PreeditText(); }
 
   protected:
     template <typename TBody>
@@ -147,6 +180,19 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret);
     const TTextStore& Store() const { return Text; }
 
+    // Runs a drag this memo started (QDrag::exec); tests stand in for the
+    // platform's drag here.
+    virtual Qt::DropAction ExecDrag(QDrag& Running, Qt::DropActions Actions,
+                                    Qt::DropAction Default);
+
+    bool viewportEvent(QEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dragLeaveEvent(QDragLeaveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+    void inputMethodEvent(QInputMethodEvent* Event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
@@ -197,7 +243,9 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t VisibleLineAt(double Y) const;
     std::int32_t StorePosAt(QPointF Point) const;
     QRect LineRect(std::int32_t Line) const;
-    QRect CaretRect() const;
+    QRect CaretRect() const { return CaretRectAt(Caret); }
+    // The caret's cell at store position Pos; empty for a line out of view.
+    QRect CaretRectAt(std::int32_t Pos) const;
     void UpdateScrollBars();
     void UpdateLines(std::int32_t From, std::int32_t To);
     void PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip);
@@ -230,4 +278,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     std::function<void(const std::string&)> OnEventError;
+
+    TOwnMemoClipboard Clipboard{*this};
+    TTextDrag Drag{*this};
+    TOwnMemoInputMethod InputMethod{*this};
 };

@@ -63,6 +63,7 @@ void TOwnMemo::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TOwnMemo::Command(QKeyEvent* Event) {
+    if (Clipboard.Command(*Event)) return true;
     const bool Redo = Event->matches(QKeySequence::Redo) ||
                       Event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
                       Event->keyCombination() ==
@@ -73,6 +74,7 @@ bool TOwnMemo::Command(QKeyEvent* Event) {
     }
     if (Event->matches(QKeySequence::SelectAll)) {
         selectAll();
+        Clipboard.OfferSelection();
         return true;
     }
     return false;
@@ -150,6 +152,7 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
 void TOwnMemo::MoveCaret(std::int32_t To, bool Extend, bool KeepGoal) {
     const std::optional<double> Aim = Goal;
     SelectStorePositions(Extend ? Anchor : To, To);
+    if (Extend) Clipboard.OfferSelection();
     if (KeepGoal) Goal = Aim;
     if (!KeepGoal) Goal.reset();
     ensureCursorVisible();

@@ -157,10 +157,10 @@ void TOwnMemo::UpdateLines(std::int32_t From, std::int32_t To) {
     viewport()->update(LineRect(From).united(LineRect(To)));
 }
 
-QRect TOwnMemo::CaretRect() const {
-    const std::int32_t Line = Text.LineOf(Caret);
+QRect TOwnMemo::CaretRectAt(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
     if (Line < FirstVisibleLine() || Line > LastVisibleLine()) return {};
-    const double X = TextLeft() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
+    const double X = TextLeft() + Layouts.XOf(Line, Pos - Text.LineStart(Line));
     const QRect Row = LineRect(Line);
     return QRect(int(std::floor(X)) - 1, Row.top(), 4, Row.height());
 }
@@ -170,7 +170,14 @@ void TOwnMemo::paintEvent(QPaintEvent* Event) {
     const QRect Clip = Event->rect();
     const std::int32_t First = VisibleLineAt(Clip.top());
     const std::int32_t Last = std::min(VisibleLineAt(Clip.bottom()), LastVisibleLine());
-    for (std::int32_t Line = First; Line <= Last; ++Line) PaintLine(Painter, Line, Clip);
+    for (std::int32_t Line = First; Line <= Last; ++Line) {
+        if (InputMethod.PaintsLine(Line)) {
+            InputMethod.PaintLine(Painter, Line, Clip);
+        } else {
+            PaintLine(Painter, Line, Clip);
+        }
+    }
+    Drag.PaintDropCaret(Painter);
     // What scrolled away gives its layouts back.
     Layouts.KeepOnly(FirstVisibleLine(), LastVisibleLine());
 }

@@ -1,0 +1,205 @@
+#include "OwnMemoInputMethod.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QTextCharFormat>
+#include <algorithm>
+#include <cmath>
+
+#include "OwnMemo.h"
+
+TOwnMemoInputMethod::TOwnMemoInputMethod(TOwnMemo& Memo) : Memo(Memo) {}
+
+TOwnMemoInputMethod::~TOwnMemoInputMethod() = default;
+
+void TOwnMemoInputMethod::Event(QInputMethodEvent& Event) {
+    if (Memo.isReadOnly()) {
+        Event.ignore();
+        return;
+    }
+    Commit(Event);
+    for (const QInputMethodEvent::Attribute& Part : Event.attributes())
+        if (Part.type == QInputMethodEvent::Selection)
+            Memo.SelectStorePositions(Part.start, Part.start + Part.length);
+    SetPreedit(Event);
+    Event.accept();
+}
+
+// The replacement range counts from the caret, within its line; with a
+// selection, the commit takes its place.
+void TOwnMemoInputMethod::Commit(const QInputMethodEvent& Event) {
+    const QString Committed = Event.commitString();
+    const bool Replaces = Event.replacementLength() > 0;
+    if (Committed.isEmpty() && !Replaces) return;
+    if (Replaces) {
+        const TTextStore& Text = Memo.Text;
+        const std::int32_t Line = Text.LineOf(Memo.Caret);
+        const std::int32_t LineFrom = Text.LineStart(Line);
+        const std::int32_t LineTo = LineFrom + Text.LineLength(Line);
+        const std::int32_t From =
+            std::clamp<std::int32_t>(Memo.Caret + Event.replacementStart(), LineFrom, LineTo);
+        const std::int32_t To =
+            std::clamp<std::int32_t>(From + Event.replacementLength(), From, LineTo);
+        Memo.SelectStorePositions(std::min(From, Memo.SelectionStart()),
+                                  std::max(To, Memo.SelectionEnd()));
+    }
+    // Typed text joins the typing around it in one undo step; a break in it
+    // is an edit of its own, as Return is.
+    if (Committed.isEmpty() || Committed.contains(u'\r') || Committed.contains(u'\n')) {
+        Memo.ReplaceSelection(Committed.toStdU16String());
+    } else {
+        Memo.Type(Committed);
+    }
+}
+
+void TOwnMemoInputMethod::SetPreedit(const QInputMethodEvent& Event) {
+    const QString Text = Event.preeditString();
+    if (Text.isEmpty() && Preedit.isEmpty()) return;
+    Repaint();
+    Preedit = Text;
+    PreeditCursor = int(Text.size());
+    PreeditCursorShown = true;
+    if (Text.isEmpty()) {
+        Layout.reset();
+        return;
+    }
+    QList<QTextLayout::FormatRange> Formats;
+    for (const QInputMethodEvent::Attribute& Part : Event.attributes()) {
+        if (Part.type == QInputMethodEvent::Cursor) {
+            PreeditCursor = std::clamp(Part.start, 0, int(Text.size()));
+            PreeditCursorShown = Part.length != 0;
+        } else if (Part.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat Format = Part.value.value<QTextFormat>().toCharFormat();
+            if (Format.isValid()) Formats.append({Part.start, Part.length, Format});
+        }
+    }
+    // Composed text is told apart from the text by its underline at least.
+    QTextCharFormat Underline;
+    Underline.setFontUnderline(true);
+    Formats.prepend({0, int(Text.size()), Underline});
+    Layout = std::make_unique<QTextLayout>(Text, Memo.font());
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::NoWrap);
+    Layout->setTextOption(Option);
+    Layout->setFormats(Formats);
+    Layout->beginLayout();
+    Layout->createLine().setPosition(QPointF(0, 0));
+    Layout->endLayout();
+    Repaint();
+    CaretMoved();
+}
+
+void TOwnMemoInputMethod::Drop() {
+    if (!Composing()) return;
+    Repaint();
+    Preedit.clear();
+    Layout.reset();
+    QGuiApplication::inputMethod()->reset();
+}
+
+void TOwnMemoInputMethod::CaretMoved() const {
+    if (Memo.hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+}
+
+double TOwnMemoInputMethod::PreeditWidth() const {
+    return Layout ? Layout->lineAt(0).cursorToX(int(Preedit.size())) : 0.0;
+}
+
+void TOwnMemoInputMethod::Repaint() const {
+    const std::int32_t Line = Memo.Text.LineOf(Memo.Caret);
+    Memo.UpdateLines(Line, Line);
+}
+
+// --- painting -------------------------------------------------------------------------
+
+bool TOwnMemoInputMethod::PaintsLine(std::int32_t Line) const {
+    return Composing() && Line == Memo.Text.LineOf(Memo.Caret);
+}
+
+void TOwnMemoInputMethod::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip) {
+    const double Top = Memo.TopOf(Line);
+    const double Height = Memo.Layouts.LineHeight();
+    const double CaretX =
+        Memo.TextLeft() + Memo.Layouts.XOf(Line, Memo.Caret - Memo.Text.LineStart(Line));
+    const double Width = PreeditWidth();
+    const double Right = Memo.viewport()->width() + Width;
+    // The memo's caret stands inside the preedit, drawn below.
+    const QScopedValueRollback HideCaret(Memo.CaretShown, false);
+    Painter.save();
+    Painter.setClipRect(QRectF(0, Top, CaretX, Height), Qt::IntersectClip);
+    Memo.PaintLine(Painter, Line, Clip);
+    Painter.restore();
+    Painter.save();
+    Painter.translate(Width, 0);
+    Painter.setClipRect(QRectF(CaretX, Top, Right, Height), Qt::IntersectClip);
+    Memo.PaintLine(Painter, Line, Clip.adjusted(-int(std::ceil(Width)) - 1, 0, 0, 0));
+    Painter.restore();
+    Painter.setPen(Memo.palette().color(QPalette::Text));
+    Layout->draw(&Painter, QPointF(CaretX, Top));
+    if (PreeditCursorShown) Layout->drawCursor(&Painter, QPointF(CaretX, Top), PreeditCursor, 1);
+}
+
+// --- queries ----------------------------------------------------------------------------
+
+// A position's cell in the memo's coordinates, Shift pixels right.
+QRectF TOwnMemoInputMethod::CellAt(std::int32_t Pos, double Shift) const {
+    const TTextStore& Text = Memo.Text;
+    const std::int32_t Line = Text.LineOf(Pos);
+    const double X = Memo.TextLeft() + Memo.Layouts.XOf(Line, Pos - Text.LineStart(Line)) + Shift;
+    const QPointF Offset = Memo.viewport()->geometry().topLeft();
+    return QRectF(X, Memo.TopOf(Line), 1, Memo.Layouts.LineHeight()).translated(Offset);
+}
+
+QRect TOwnMemoInputMethod::CursorRect() const {
+    const double Shift = Layout ? Layout->lineAt(0).cursorToX(PreeditCursor) : 0.0;
+    return CellAt(Memo.Caret, Shift).toAlignedRect();
+}
+
+QVariant TOwnMemoInputMethod::Query(Qt::InputMethodQuery Query) const {
+    const TTextStore& Text = Memo.Text;
+    const std::int32_t Line = Text.LineOf(Memo.Caret);
+    const std::int32_t LineFrom = Text.LineStart(Line);
+    const std::int32_t Length = Text.LineLength(Line);
+    const std::int32_t Column = Memo.Caret - LineFrom;
+    const auto LinePart = [&](std::int32_t From, std::int32_t To) {
+        return QString::fromStdU16String(Text.Range(LineFrom + From, To - From));
+    };
+    switch (Query) {
+        case Qt::ImEnabled:
+            return !Memo.isReadOnly();
+        case Qt::ImReadOnly:
+            return Memo.isReadOnly();
+        case Qt::ImHints:
+            return int(Qt::ImhMultiLine);
+        case Qt::ImFont:
+            return Memo.font();
+        case Qt::ImCursorRectangle:
+            return CursorRect();
+        case Qt::ImAnchorRectangle:
+            return CellAt(Memo.Anchor, 0).toAlignedRect();
+        case Qt::ImInputItemClipRectangle:
+            return Memo.viewport()->geometry();
+        case Qt::ImSurroundingText:
+            return LinePart(0, Length);
+        case Qt::ImCursorPosition:
+            return Column;
+        case Qt::ImAnchorPosition:
+            return std::clamp(Memo.Anchor - LineFrom, 0, Length);
+        case Qt::ImAbsolutePosition:
+            return Memo.Caret;
+        case Qt::ImTextBeforeCursor:
+            return LinePart(0, Column);
+        case Qt::ImTextAfterCursor:
+            return LinePart(Column, Length);
+        case Qt::ImCurrentSelection:
+            return QString::fromStdU16String(
+                Text.Range(Memo.SelectionStart(), Memo.SelectionEnd() - Memo.SelectionStart()));
+        case Qt::ImMaximumTextLength:
+            return {};
+        default:
+            return Memo.QAbstractScrollArea::inputMethodQuery(Query);
+    }
+}
