@@ -139,6 +139,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     // to add its own to; the caller owns the menu.
     QMenu* createStandardContextMenu();
     QMenu* createStandardContextMenu(const QPoint& Position);
+    // What an input method asks of the caret's line (TOwnMemoInputMethod).
+    QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
 
     // --- seams for the clipboard, drag and drop and input methods
     // The selection's text with CR LF breaks (SelText).
@@ -192,7 +194,6 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void dragLeaveEvent(QDragLeaveEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
     void inputMethodEvent(QInputMethodEvent* Event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;

@@ -28,8 +28,9 @@ void TOwnMemoInputMethod::Event(QInputMethodEvent& Event) {
     Event.accept();
 }
 
-// The replacement range counts from the caret, within its line; with a
-// selection, the commit takes its place.
+// The replacement range counts from the caret; what of it lies on the caret's
+// line is replaced (the input method sees no other). With a selection, the
+// commit takes its place too.
 void TOwnMemoInputMethod::Commit(const QInputMethodEvent& Event) {
     const QString Committed = Event.commitString();
     const bool Replaces = Event.replacementLength() > 0;
@@ -39,12 +40,13 @@ void TOwnMemoInputMethod::Commit(const QInputMethodEvent& Event) {
         const std::int32_t Line = Text.LineOf(Memo.Caret);
         const std::int32_t LineFrom = Text.LineStart(Line);
         const std::int32_t LineTo = LineFrom + Text.LineLength(Line);
-        const std::int32_t From =
-            std::clamp<std::int32_t>(Memo.Caret + Event.replacementStart(), LineFrom, LineTo);
-        const std::int32_t To =
-            std::clamp<std::int32_t>(From + Event.replacementLength(), From, LineTo);
-        Memo.SelectStorePositions(std::min(From, Memo.SelectionStart()),
-                                  std::max(To, Memo.SelectionEnd()));
+        const std::int64_t Start = std::int64_t{Memo.Caret} + Event.replacementStart();
+        const auto From = std::int32_t(std::clamp<std::int64_t>(Start, LineFrom, LineTo));
+        const auto To = std::int32_t(
+            std::clamp<std::int64_t>(Start + Event.replacementLength(), LineFrom, LineTo));
+        const bool Selected = Memo.Anchor != Memo.Caret;
+        Memo.SelectStorePositions(Selected ? std::min(From, Memo.SelectionStart()) : From,
+                                  Selected ? std::max(To, Memo.SelectionEnd()) : To);
     }
     // Typed text joins the typing around it in one undo step; a break in it
     // is an edit of its own, as Return is.
