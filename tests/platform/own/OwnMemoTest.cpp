@@ -111,20 +111,62 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
     }
 }
 
-TEST_F(OwnMemoBesideMemoTest, PaintsTheSamePixelsAsTMemo) {
+// The number of pixels in which two pictures differ; -1 for other sizes.
+int DifferingPixels(const QImage& Want, const QImage& Have) {
+    if (Want.size() != Have.size()) return -1;
+    int Differing = 0;
+    for (int Y = 0; Y < Have.height(); ++Y)
+        for (int X = 0; X < Have.width(); ++X) Differing += Have.pixel(X, Y) != Want.pixel(X, Y);
+    return Differing;
+}
+
+// The viewport's picture, its window made the active one first when Focused.
+QImage Picture(QAbstractScrollArea& Area, bool Focused) {
+    if (Focused) {
+        Area.activateWindow();
+        Area.setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area));
+        QApplication::processEvents();
+    }
+    return Area.viewport()->grab().toImage();
+}
+
+struct TPixelCase {
+    const char* Name;
+    int SelStart;
+    int SelLength;
+    bool Focused;
+};
+
+class OwnMemoPixelTest : public OwnMemoBesideMemoTest,
+                         public testing::WithParamInterface<TPixelCase> {};
+
+TEST_P(OwnMemoPixelTest, PaintsTheSamePixelsAsTMemo) {
+    // A steady caret: both show it from the focus on.
+    QApplication::setCursorFlashTime(0);
     OnBoth([](TEditControl& Edit) {
         Edit.LoadText(u"function f(a, b) {\r\n\treturn a + b;\r\n}\r\n\r\n// end");
-        Edit.SetSelStart(22);
-        Edit.SetSelLength(9);  // "return a" on the second line
+        Edit.SetSelStart(GetParam().SelStart);
+        Edit.SetSelLength(GetParam().SelLength);
     });
-    const QImage Expected = Plain.viewport()->grab().toImage();
-    const QImage Got = Own.viewport()->grab().toImage();
-    ASSERT_EQ(Got.size(), Expected.size());
-    int Differing = 0;
-    for (int Y = 0; Y < Got.height(); ++Y)
-        for (int X = 0; X < Got.width(); ++X) Differing += Got.pixel(X, Y) != Expected.pixel(X, Y);
-    EXPECT_EQ(Differing, 0);
+    const QImage Expected = Picture(Plain, GetParam().Focused);
+    const QImage Got = Picture(Own, GetParam().Focused);
+    EXPECT_EQ(DifferingPixels(Expected, Got), 0);
+    if (GetParam().Focused && GetParam().SelLength == 0) {  // the caret is there to compare
+        const TPointF Caret = Plain.PosFromChar(GetParam().SelStart);
+        EXPECT_NE(Expected.pixel(int(std::lround(Caret.X)), int(Caret.Y) + 5),
+                  QColor(Qt::white).rgb());
+    }
+    QApplication::setCursorFlashTime(1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pixels, OwnMemoPixelTest,
+                         testing::Values(TPixelCase{"WithinALine", 22, 9, false},
+                                         TPixelCase{"OverBreaksAndAnEmptyLine", 10, 30, false},
+                                         TPixelCase{"AnEmptyLinesBreak", 38, 3, false},
+                                         TPixelCase{"TheCaret", 25, 0, true},
+                                         TPixelCase{"FocusedSelection", 10, 30, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- keys ---------------------------------------------------------------------------
 
