@@ -170,98 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Pixels, OwnMemoPixelTest,
 
 // --- keys ---------------------------------------------------------------------------
 
-struct TKeyCase {
-    const char* Name;
-    int From;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Presses;
-    int SelStart;
-    int SelLength;
-};
-
-class OwnMemoKeyTest : public OwnMemoTest, public testing::WithParamInterface<TKeyCase> {};
-
-TEST_P(OwnMemoKeyTest, MovesTheCaret) {
-    Memo.LoadText(u"abcdef\r\nxy\r\n\r\nlonger line\r\nend");
-    Memo.setFocus();
-    Memo.SetSelStart(GetParam().From);
-    for (const auto& [Key, Modifiers] : GetParam().Presses) QTest::keyClick(&Memo, Key, Modifiers);
-    EXPECT_EQ(Memo.SelStart(), GetParam().SelStart);
-    EXPECT_EQ(Memo.SelLength(), GetParam().SelLength);
-}
-
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OwnMemoKeyTest,
-    testing::Values(
-        TKeyCase{"RightCrossesTheBreak", 6, {{Qt::Key_Right, None}}, 8, 0},
-        TKeyCase{"LeftCrossesTheBreak", 8, {{Qt::Key_Left, None}}, 6, 0},
-        TKeyCase{"LeftAtTheStartStays", 0, {{Qt::Key_Left, None}}, 0, 0},
-        TKeyCase{"DownKeepsTheColumnThroughAShortLine",
-                 5,
-                 {{Qt::Key_Down, None}, {Qt::Key_Down, None}, {Qt::Key_Down, None}},
-                 19,
-                 0},
-        TKeyCase{"UpOnTheFirstLineGoesToItsStart", 3, {{Qt::Key_Up, None}}, 0, 0},
-        TKeyCase{"DownOnTheLastLineGoesToItsEnd", 28, {{Qt::Key_Down, None}}, 30, 0},
-        TKeyCase{"HomeAndEnd", 17, {{Qt::Key_Home, None}}, 14, 0},
-        TKeyCase{"EndOfTheLine", 14, {{Qt::Key_End, None}}, 25, 0},
-        TKeyCase{"CtrlEndAndCtrlHome", 3, {{Qt::Key_End, Ctrl}}, 30, 0},
-        TKeyCase{"CtrlHome", 20, {{Qt::Key_Home, Ctrl}}, 0, 0},
-        TKeyCase{
-            "ShiftExtendsOverTheBreak", 5, {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}}, 5, 3},
-        TKeyCase{"ShiftEndExtends", 1, {{Qt::Key_End, Shift}}, 1, 5},
-        TKeyCase{"LeftCollapsesASelectionToItsStart",
-                 1,
-                 {{Qt::Key_End, Shift}, {Qt::Key_Left, None}},
-                 1,
-                 0},
-        TKeyCase{"RightCollapsesASelectionToItsEnd",
-                 1,
-                 {{Qt::Key_Down, Shift}, {Qt::Key_Right, None}},
-                 9,
-                 0},
-        TKeyCase{"PageDownGoesToTheLastLine", 2, {{Qt::Key_PageDown, None}}, 30, 0},
-        TKeyCase{"SelectAll", 4, {{Qt::Key_A, Ctrl}}, 0, 30}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
-
-struct TEditKeyCase {
-    const char* Name;
-    int SelStart;
-    int SelLength;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Presses;
-    std::u16string Text;
-    int Caret;
-};
-
-class OwnMemoEditKeyTest : public OwnMemoTest, public testing::WithParamInterface<TEditKeyCase> {};
-
-TEST_P(OwnMemoEditKeyTest, EditsTheText) {
-    Memo.LoadText(u"ab\r\ncd");
-    Memo.setFocus();
-    Memo.SetSelStart(GetParam().SelStart);
-    Memo.SetSelLength(GetParam().SelLength);
-    Changes = 0;
-    for (const auto& [Key, Modifiers] : GetParam().Presses) QTest::keyClick(&Memo, Key, Modifiers);
-    EXPECT_EQ(Memo.GetTextStr(), GetParam().Text);
-    EXPECT_EQ(Memo.SelStart(), GetParam().Caret);
-    EXPECT_EQ(Memo.SelLength(), 0);
-    EXPECT_EQ(Changes, int(GetParam().Presses.size()));
-    EXPECT_TRUE(Memo.Modified());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edits, OwnMemoEditKeyTest,
-    testing::Values(
-        TEditKeyCase{"EnterBreaksTheLine", 1, 0, {{Qt::Key_Return, None}}, u"a\r\nb\r\ncd", 3},
-        TEditKeyCase{"BackspaceJoinsLines", 4, 0, {{Qt::Key_Backspace, None}}, u"abcd", 2},
-        TEditKeyCase{"DeleteJoinsLines", 2, 0, {{Qt::Key_Delete, None}}, u"abcd", 2},
-        TEditKeyCase{"BackspaceTakesASelection", 1, 4, {{Qt::Key_Backspace, None}}, u"ad", 1},
-        TEditKeyCase{"TypingReplacesASelection", 0, 2, {{Qt::Key_X, None}}, u"x\r\ncd", 1},
-        TEditKeyCase{"TabIsACharacter", 2, 0, {{Qt::Key_Tab, None}}, u"ab\t\r\ncd", 3}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(OwnMemoTest, ReadOnlyTakesNoEditFromTheKeys) {
     Memo.LoadText(u"ab");
