@@ -107,8 +107,12 @@ TLineLayouts::TRecord& TLineLayouts::Record(std::int32_t Line) {
 std::int32_t TLineLayouts::PieceEnd(std::int32_t Line, const TRecord& Rec,
                                     std::int32_t From) const {
     if (Rec.Length <= LongLine) return Rec.Length;
+    // Never inside a surrogate pair, nor right after a tab: a layout ending
+    // in a tab puts its end at its last tab stop.
+    const std::int32_t Start = Store.LineStart(Line);
     std::int32_t End = std::min(Rec.Length, From + PieceLength);
-    if (End < Rec.Length && QChar::isHighSurrogate(Store.At(Store.LineStart(Line) + End - 1)))
+    while (End < Rec.Length && (QChar::isHighSurrogate(Store.At(Start + End - 1)) ||
+                                Store.At(Start + End - 1) == u'\t'))
         ++End;
     return End;
 }
@@ -123,7 +127,7 @@ bool TLineLayouts::Extend(std::int32_t Line, TRecord& Rec) {
     const double Width = Laid->lineAt(0).cursorToX(To - From);
     Rec.Layouts[Rec.Starts.size() - 1] = std::move(Laid);
     Rec.Starts.push_back(To);
-    Rec.X.push_back(Rec.X[Rec.X.size() - 2] + Width);
+    Rec.X.push_back(Rec.X.back() + Width);
     return true;
 }
 

@@ -159,14 +159,12 @@ void TOwnMemo::MoveCaret(std::int32_t To, bool Extend, bool KeepGoal) {
 }
 
 // Where the caret lands Lines lines up or down, aiming at the x it had when
-// the vertical moves began; past the first or last line, that line's start or
-// end.
+// the vertical moves began; the first and last lines stop it.
 std::int32_t TOwnMemo::LineMove(std::int32_t Lines) {
     const std::int32_t Line = Text.LineOf(Caret);
+    const std::int32_t Target = std::clamp(Line + Lines, 0, Text.LineCount() - 1);
+    if (Target == Line) return Caret;
     if (!Goal) Goal = Layouts.XOf(Line, Caret - Text.LineStart(Line));
-    const std::int32_t Target = Line + Lines;
-    if (Target < 0) return 0;
-    if (Target >= Text.LineCount()) return Text.Length();
     return Text.LineStart(Target) + Layouts.ColumnAt(Target, *Goal);
 }
 
@@ -308,8 +306,8 @@ void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
 }
 
 void TOwnMemo::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) Selecting = false;
-    QAbstractScrollArea::mouseReleaseEvent(Event);
+    if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(Event);
+    Selecting = false;
 }
 
 void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {

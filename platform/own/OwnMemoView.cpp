@@ -194,6 +194,9 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
         palette().brush(Focused ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
     Selected.format.setForeground(palette().brush(Focused ? QPalette::Active : QPalette::Inactive,
                                                   QPalette::HighlightedText));
+    const bool BreakSelected = Line + 1 < Text.LineCount() && SelectionStart() <= Start + Length &&
+                               Start + Length < SelectionEnd();
+    const double BreakWidth = QFontMetricsF(font()).horizontalAdvance(u' ') / 2;
     Painter.setPen(palette().color(QPalette::Text));
     const double Left = TextLeft();
     Layouts.ForEachPiece(
@@ -209,9 +212,15 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
             }
             const QPointF Origin(Left + Piece.X, Top);
             Piece.Layout->draw(&Painter, Origin, Ranges, Clip);
+            // A selected break shows as half a space after the line's text.
+            const bool LastPiece = Piece.From + PieceLength == Length;
+            if (LastPiece && BreakSelected) {
+                const double End = Origin.x() + Piece.Layout->lineAt(0).cursorToX(PieceLength);
+                Painter.fillRect(QRectF(End, Top, BreakWidth, Layouts.LineHeight()),
+                                 Selected.format.background());
+            }
             const std::int32_t InPiece = Column - Piece.From;
-            if (CaretHere && InPiece >= 0 &&
-                (InPiece < PieceLength || Piece.From + PieceLength == Length))
+            if (CaretHere && InPiece >= 0 && (InPiece < PieceLength || LastPiece))
                 Piece.Layout->drawCursor(&Painter, Origin, InPiece, 1);
         });
     if (const std::optional<double> Width = Layouts.KnownWidth(Line);
