@@ -213,6 +213,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
     Goal.reset();
     RestartBlink();
     ensureCursorVisible();
+    TOwnMemoAccessible::NoteSelection(*this);
     InputMethod.CaretMoved();
 }
 
@@ -262,6 +263,8 @@ void TOwnMemo::Restore(TSelectionMark Mark) {
     viewport()->update();
     RestartBlink();
     ensureCursorVisible();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
     Change();
 }
 

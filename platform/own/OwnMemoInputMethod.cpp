@@ -155,9 +155,9 @@ QRectF TOwnMemoInputMethod::CellAt(std::int32_t Pos, double Shift) const {
     return QRectF(X, Memo.TopOf(Line), 1, Memo.Layouts.LineHeight()).translated(Offset);
 }
 
-QRect TOwnMemoInputMethod::CursorRect() const {
+QRectF TOwnMemoInputMethod::CursorRect() const {
     const double Shift = Layout ? Layout->lineAt(0).cursorToX(PreeditCursor) : 0.0;
-    return CellAt(Memo.Caret, Shift).toAlignedRect();
+    return CellAt(Memo.Caret, Shift);
 }
 
 QVariant TOwnMemoInputMethod::Query(Qt::InputMethodQuery Query) const {
@@ -181,7 +181,7 @@ QVariant TOwnMemoInputMethod::Query(Qt::InputMethodQuery Query) const {
         case Qt::ImCursorRectangle:
             return CursorRect();
         case Qt::ImAnchorRectangle:
-            return CellAt(Memo.Anchor, 0).toAlignedRect();
+            return CellAt(Memo.Anchor, 0);
         case Qt::ImInputItemClipRectangle:
             return Memo.viewport()->geometry();
         case Qt::ImSurroundingText:

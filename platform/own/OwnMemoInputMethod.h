@@ -42,7 +42,7 @@ class TOwnMemoInputMethod {
     void SetPreedit(const QInputMethodEvent& Event);
     void Repaint() const;
     double PreeditWidth() const;
-    QRect CursorRect() const;
+    QRectF CursorRect() const;
     QRectF CellAt(std::int32_t Pos, double Shift) const;
 
     TOwnMemo& Memo;

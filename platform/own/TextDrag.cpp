@@ -157,7 +157,6 @@ void TTextDrag::InsertAt(std::int32_t At, const QString& Dropped) {
     if (Dropped.isEmpty()) return;
     Memo.SelectStorePositions(At, At);
     Memo.ReplaceSelection(Dropped.toStdU16String());
-    Memo.SelectStorePositions(At, Memo.Caret);
 }
 
 // --- the drop caret -------------------------------------------------------------------

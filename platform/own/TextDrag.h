@@ -16,11 +16,11 @@ class TOwnMemo;
 // A press on the selection and a move beyond the start-drag distance start a
 // drag of the text (text/plain, '\n' breaks); a press there that does not
 // become a drag puts the caret at it on release. Dropped back inside the
-// same memo the text moves (Ctrl copies), one undo step; text from elsewhere
-// is inserted at the drop point. While a drag is over the memo a caret shows
-// where the text would land. A drop that carries addresses (files) is not
-// text: it is ignored, so that the window under the memo can open the file.
-// A read-only memo lets its text be dragged away (copied) and takes no drop.
+// same memo the text moves (Ctrl copies), one undo step, and stays selected;
+// text from elsewhere is inserted at the drop point, the caret after it. While a drag is over the
+// memo a caret shows where the text would land. A drop that carries addresses (files) is not text:
+// it is ignored, so that the window under the memo can open the file. A read-only memo lets its
+// text be dragged away (copied) and takes no drop.
 class TTextDrag {
   public:
     explicit TTextDrag(TOwnMemo& Memo) : Memo(Memo) {}

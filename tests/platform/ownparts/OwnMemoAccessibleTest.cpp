@@ -113,4 +113,21 @@ TEST_F(OwnMemoAccessibleTest, AReaderCannotEditAReadOnlyMemo) {
     EXPECT_EQ(Memo.GetTextStr(), u"text");
 }
 
+// A memo of a class of its own (as a highlighting memo is) speaks the same.
+class TDerivedMemo : public TOwnMemo {
+    Q_OBJECT
+};
+
+TEST(OwnMemoAccessibleDerivedTest, ASubclassIsAnEditableTextToo) {
+    TDerivedMemo Memo;
+    Memo.LoadText(u"ab\r\ncd");
+    QAccessibleInterface* Found = QAccessible::queryAccessibleInterface(&Memo);
+    ASSERT_NE(Found, nullptr);
+    EXPECT_EQ(Found->role(), QAccessible::EditableText);
+    ASSERT_NE(Found->textInterface(), nullptr);
+    EXPECT_EQ(Found->textInterface()->text(0, 5), "ab\ncd");
+}
+
 }  // namespace
+
+#include "OwnMemoAccessibleTest.moc"

@@ -24,11 +24,11 @@ TEST_F(OwnMemoInputMethodTest, ThePreeditShowsButStaysOutOfTheText) {
     EXPECT_EQ(Changes, 0);
     EXPECT_FALSE(Memo.Modified());
     // The input method's cursor is at the preedit's end: two characters on.
-    const QRect Before = Memo.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRectF Before = Memo.inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     QInputMethodEvent Back = Composing("ni", 0);
     Send(Memo, Back);
-    const QRect At = Memo.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    EXPECT_NEAR(Before.x() - At.x(), 2 * QFontMetricsF(Memo.font()).horizontalAdvance('n'), 1.0);
+    const QRectF At = Memo.inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_NEAR(Before.x() - At.x(), 2 * QFontMetricsF(Memo.font()).horizontalAdvance('n'), 0.01);
 }
 
 // The composed text pushes the rest of the line aside while it shows.
@@ -122,11 +122,11 @@ TEST_F(OwnMemoInputMethodTest, QueriesAnswerForTheCaretsLine) {
     EXPECT_TRUE(Memo.inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhMultiLine);
     // The caret's rectangle: on the second row, in the memo's coordinates,
     // a character's width right of the text's start.
-    const QRect Caret = Memo.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRectF Caret = Memo.inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     const TPointF Cell = Memo.PosFromChar(Memo.LineIndex(1) + 1);
     const QPoint Viewport = Memo.viewport()->geometry().topLeft();
-    EXPECT_NEAR(Caret.x(), Cell.X + Viewport.x(), 1.0);
-    EXPECT_NEAR(Caret.y(), Cell.Y + Viewport.y(), 1.0);
+    EXPECT_NEAR(Caret.x(), Cell.X + Viewport.x(), 0.01);
+    EXPECT_NEAR(Caret.y(), Cell.Y + Viewport.y(), 0.01);
     EXPECT_GT(Caret.height(), 10);
 }
 

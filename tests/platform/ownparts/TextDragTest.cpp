@@ -160,8 +160,8 @@ TEST_F(TextDragTest, TextFromElsewhereIsInsertedAtTheDropPointInOneStep) {
     Data.setText("x\ny\r\n");
     EXPECT_TRUE(DragTo(Memo.viewport(), &Data, GapOf(1, 1)));
     EXPECT_EQ(Memo.GetTextStr(), u"ab\r\ncx\r\ny\r\nd");
-    EXPECT_EQ(Memo.SelStart(), 5);
-    EXPECT_EQ(Memo.SelLength(), 6);
+    EXPECT_EQ(Memo.SelStart(), 11);
+    EXPECT_EQ(Memo.SelLength(), 0);
     EXPECT_EQ(Changes, 1);
     Memo.undo();
     EXPECT_EQ(Memo.GetTextStr(), u"ab\r\ncd");
