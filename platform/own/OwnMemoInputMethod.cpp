@@ -24,6 +24,8 @@ void TOwnMemoInputMethod::Event(QInputMethodEvent& Event) {
     for (const QInputMethodEvent::Attribute& Part : Event.attributes())
         if (Part.type == QInputMethodEvent::Selection)
             Memo.SelectStorePositions(Part.start, Part.start + Part.length);
+    // Composing over a selection replaces it: the selected text goes first.
+    if (!Event.preeditString().isEmpty() && Memo.Anchor != Memo.Caret) Memo.ReplaceSelection(u"");
     SetPreedit(Event);
     Event.accept();
 }

@@ -13,7 +13,8 @@ class QRect;
 class TOwnMemo;
 
 // Input methods on the own text area: the text being composed (preedit)
-// shows at the caret, underlined, and is not in the store; the text the
+// shows at the caret, underlined, and is not in the store (composing over a
+// selection erases the selection first, as QPlainTextEdit does); the text the
 // input method commits is typed as keys would type it, after any replacement
 // of text around the caret it asks for. Queries answer for the caret's line:
 // it is the surrounding text, positions count within it.

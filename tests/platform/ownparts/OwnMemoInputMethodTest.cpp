@@ -1,6 +1,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QTextCharFormat>
+#include <cmath>
 
 #include "OwnMemoFixture.h"
 
@@ -31,17 +32,49 @@ TEST_F(OwnMemoInputMethodTest, ThePreeditShowsButStaysOutOfTheText) {
     EXPECT_NEAR(Before.x() - At.x(), 2 * QFontMetricsF(Memo.font()).horizontalAdvance('n'), 0.01);
 }
 
-// The composed text pushes the rest of the line aside while it shows.
+// The part of the first row from x Left to Right.
+QImage RowPart(TOwnMemo& Memo, double Left, double Right) {
+    const QImage Whole = Memo.viewport()->grab().toImage();
+    const TPointF Cell = Memo.PosFromChar(0);
+    return Whole.copy(QRect(int(std::ceil(Left)), int(Cell.Y), int(Right - Left) - 1, 14));
+}
+
+// The composed text pushes the rest of the line aside while it shows: "a",
+// then "xy" composed, then "bc" look as the text "axybc" does, but for the
+// underline under "xy".
 TEST_F(OwnMemoInputMethodTest, ThePreeditIsDrawnAtTheCaretUnderlined) {
+    Select(u"axybc", 0, 0);
+    const double Start = Memo.PosFromChar(0).X;
+    const double AfterA = Memo.PosFromChar(1).X;
+    const double AfterXy = Memo.PosFromChar(3).X;
+    const double End = AfterXy + (AfterXy - AfterA);
+    const QImage TypedA = RowPart(Memo, Start + 2, AfterA);
+    const QImage TypedXy = RowPart(Memo, AfterA + 1, AfterXy);
+    const QImage TypedBc = RowPart(Memo, AfterXy + 2, End);
     Select(u"abc", 1, 1);
     const QImage Plain = Memo.viewport()->grab().toImage();
-    QInputMethodEvent Preedit = Composing("xy", 2);
+    QInputMethodEvent Preedit = Composing("xy", 0);
     Send(Memo, Preedit);
-    const QImage Shown = Memo.viewport()->grab().toImage();
-    EXPECT_NE(Plain, Shown);
+    EXPECT_EQ(RowPart(Memo, AfterXy + 2, End), TypedBc);
+    EXPECT_EQ(RowPart(Memo, Start + 2, AfterA), TypedA);
+    EXPECT_NE(RowPart(Memo, AfterA + 1, AfterXy), TypedXy);  // underlined
     QInputMethodEvent Gone(QString(), {});
     Send(Memo, Gone);
     EXPECT_EQ(Memo.viewport()->grab().toImage(), Plain);
+}
+
+TEST_F(OwnMemoInputMethodTest, ComposingOverASelectionErasesItFirst) {
+    Select(u"abcdef", 1, 4);
+    QInputMethodEvent Preedit = Composing("xy", 2);
+    Send(Memo, Preedit);
+    EXPECT_EQ(Memo.GetTextStr(), u"aef");
+    EXPECT_EQ(Memo.SelStart(), 1);
+    QInputMethodEvent Selecting(QString(), {{QInputMethodEvent::Selection, 0, 2, {}}});
+    Send(Memo, Selecting);
+    EXPECT_EQ(Memo.SelText(), u"ae");
+    EXPECT_EQ(Memo.PreeditText(), "");
+    Memo.undo();
+    EXPECT_EQ(Memo.GetTextStr(), u"abcdef");
 }
 
 TEST_F(OwnMemoInputMethodTest, TheCommitIsTypedAndJoinsTheTypingAroundIt) {
