@@ -18,6 +18,14 @@ QString LineString(const std::u16string& Line) {
     return QString(reinterpret_cast<const QChar*>(Line.data()), qsizetype(Line.size()));
 }
 
+// The next of Qt's word boundaries after Column; the line's end past the last.
+std::int32_t NextBoundary(const std::u16string& Line, std::int32_t Column) {
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, LineString(Line));
+    Finder.setPosition(Column);
+    const qsizetype Next = Finder.toNextBoundary();
+    return Next < 0 ? std::int32_t(Line.size()) : std::int32_t(Next);
+}
+
 bool Typable(QChar C) { return C == u'\t' || (C.isPrint() || C.isSurrogate()); }
 
 }  // namespace
@@ -178,12 +186,13 @@ std::int32_t TOwnMemo::WordLeftOf(std::int32_t Pos) const {
     if (BreakProc)
         return Start +
                std::clamp(BreakProc(Chars.data(), Column, int(Chars.size()), WordLeft), 0, Column);
-    const QString Row = LineString(Chars);
-    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, Row);
-    Finder.setPosition(Column);
-    for (qsizetype At = Finder.toPreviousBoundary(); At > 0; At = Finder.toPreviousBoundary())
-        if (Finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem) return Start + At;
-    return Start;
+    // Back over white space, then to the word boundary before.
+    std::int32_t From = Column;
+    while (From > 0 && QChar::isSpace(Chars[std::size_t(From - 1)])) --From;
+    if (From == 0) return Start;
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, LineString(Chars));
+    Finder.setPosition(From);
+    return Start + std::int32_t(std::max<qsizetype>(Finder.toPreviousBoundary(), 0));
 }
 
 std::int32_t TOwnMemo::WordRightOf(std::int32_t Pos) const {
@@ -197,31 +206,19 @@ std::int32_t TOwnMemo::WordRightOf(std::int32_t Pos) const {
     if (BreakProc)
         return Start + std::clamp(BreakProc(Chars.data(), Column + 1, Length, WordRight),
                                   Column + 1, Length);
-    const QString Row = LineString(Chars);
-    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, Row);
-    Finder.setPosition(Column);
-    for (qsizetype At = Finder.toNextBoundary(); At >= 0 && At < Length;
-         At = Finder.toNextBoundary())
-        if (Finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem) return Start + At;
-    return Start + Length;
+    // To the next word boundary, then over white space.
+    std::int32_t To = NextBoundary(Chars, Column);
+    while (To < Length && QChar::isSpace(Chars[std::size_t(To)])) ++To;
+    return Start + To;
 }
 
-// Where Ctrl+Delete erases to: the procedure's word move, else the end of
-// Qt's word.
+// Where Ctrl+Delete erases to: the procedure's word move, else the next of
+// Qt's word boundaries.
 std::int32_t TOwnMemo::WordEndOf(std::int32_t Pos) const {
-    if (BreakProc) return WordRightOf(Pos);
     const std::int32_t Line = Text.LineOf(Pos);
     const std::int32_t Start = Text.LineStart(Line);
-    const std::int32_t Column = Pos - Start;
-    const std::int32_t Length = Text.LineLength(Line);
-    if (Column >= Length) return WordRightOf(Pos);
-    const QString Row = LineString(Text.LineText(Line));
-    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, Row);
-    Finder.setPosition(Column);
-    for (qsizetype At = Finder.toNextBoundary(); At >= 0 && At < Length;
-         At = Finder.toNextBoundary())
-        if (Finder.boundaryReasons() & QTextBoundaryFinder::EndOfItem) return Start + At;
-    return Start + Length;
+    if (BreakProc || Pos - Start >= Text.LineLength(Line)) return WordRightOf(Pos);
+    return Start + NextBoundary(Text.LineText(Line), Pos - Start);
 }
 
 void TOwnMemo::SelectWordAt(QPointF Point) {

@@ -768,6 +768,9 @@ constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 // Lines start at 0, 8, 12, 14 and 27; the text is 30 long.
 const std::u16string Lines = u"abcdef\r\nxy\r\n\r\nlonger line\r\nend";
 const std::u16string Two = u"ab\r\ncd";
+// Qt's own words, without a word-break procedure: 0 alpha 6 beta 10 . 11 gamma
+// 16 two spaces 18 x.
+const std::u16string Words = u"alpha beta.gamma  x\r\nnext";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditControlKeyTest,
@@ -809,7 +812,40 @@ INSTANTIATE_TEST_SUITE_P(
             TKeyCase{
                 "BackspaceTakesASelection", Two, 1, 4, {{Qt::Key_Backspace, None}}, 1, 0, u"ad"},
             TKeyCase{"TypingReplacesASelection", Two, 0, 2, {{Qt::Key_X, None}}, 1, 0, u"x\r\ncd"},
-            TKeyCase{"TabIsACharacter", Two, 2, 0, {{Qt::Key_Tab, None}}, 3, 0, u"ab\t\r\ncd"})),
+            TKeyCase{"TabIsACharacter", Two, 2, 0, {{Qt::Key_Tab, None}}, 3, 0, u"ab\t\r\ncd"},
+            TKeyCase{"CtrlRightToTheNextWord", Words, 0, 0, {{Qt::Key_Right, Ctrl}}, 6},
+            TKeyCase{"CtrlRightOverAPoint", Words, 7, 0, {{Qt::Key_Right, Ctrl}}, 10},
+            TKeyCase{"CtrlRightFromAPoint", Words, 10, 0, {{Qt::Key_Right, Ctrl}}, 11},
+            TKeyCase{"CtrlRightOverSpaces", Words, 12, 0, {{Qt::Key_Right, Ctrl}}, 18},
+            TKeyCase{"CtrlRightAtTheLineEnd", Words, 19, 0, {{Qt::Key_Right, Ctrl}}, 21},
+            TKeyCase{"CtrlLeftToTheWordStart", Words, 8, 0, {{Qt::Key_Left, Ctrl}}, 6},
+            TKeyCase{"CtrlLeftOverSpaces", Words, 18, 0, {{Qt::Key_Left, Ctrl}}, 11},
+            TKeyCase{"CtrlLeftAtALineStart", Words, 21, 0, {{Qt::Key_Left, Ctrl}}, 19},
+            TKeyCase{"CtrlLeftOverAPoint", Words, 11, 0, {{Qt::Key_Left, Ctrl}}, 10},
+            TKeyCase{"CtrlBackspaceTheWordBefore",
+                     Words,
+                     10,
+                     0,
+                     {{Qt::Key_Backspace, Ctrl}},
+                     6,
+                     0,
+                     u"alpha .gamma  x\r\nnext"},
+            TKeyCase{"CtrlDeleteToTheWordEnd",
+                     Words,
+                     7,
+                     0,
+                     {{Qt::Key_Delete, Ctrl}},
+                     7,
+                     0,
+                     u"alpha b.gamma  x\r\nnext"},
+            TKeyCase{"CtrlDeleteFromASpace",
+                     Words,
+                     16,
+                     0,
+                     {{Qt::Key_Delete, Ctrl}},
+                     16,
+                     0,
+                     u"alpha beta.gammax\r\nnext"})),
     TableName<TKeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(Controls, EditControlTest, Controls(), KindOnly);
