@@ -39,7 +39,51 @@ bool TOwnMemo::event(QEvent* Event) {
             return true;
         }
     }
+    // The keys the control acts on come to it before the window's shortcuts.
+    if (Event->type() == QEvent::ShortcutOverride && OwnsKey(*static_cast<QKeyEvent*>(Event))) {
+        Event->accept();
+        return true;
+    }
     return QAbstractScrollArea::event(Event);
+}
+
+bool TOwnMemo::OwnsKey(const QKeyEvent& Event) const {
+    if (IsCommand(Event)) return true;
+    const Qt::KeyboardModifiers Held = Event.modifiers() & ~Qt::KeypadModifier;
+    if (Held & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (Event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+            return true;
+        default:
+            break;
+    }
+    const QString Typed = Event.text();
+    return !(Held & Qt::ControlModifier) && !Typed.isEmpty() &&
+           std::all_of(Typed.begin(), Typed.end(), Typable);
+}
+
+bool TOwnMemo::IsCommand(const QKeyEvent& Event) {
+    return IsRedo(Event) || Event.matches(QKeySequence::Undo) ||
+           Event.matches(QKeySequence::SelectAll);
+}
+
+bool TOwnMemo::IsRedo(const QKeyEvent& Event) {
+    return Event.matches(QKeySequence::Redo) ||
+           Event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           Event.keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
 void TOwnMemo::keyPressEvent(QKeyEvent* Event) {
@@ -71,19 +115,13 @@ void TOwnMemo::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TOwnMemo::Command(QKeyEvent* Event) {
-    const bool Redo = Event->matches(QKeySequence::Redo) ||
-                      Event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-                      Event->keyCombination() ==
-                          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-    if (Redo || Event->matches(QKeySequence::Undo)) {
-        if (!ReadOnly) Redo ? redo() : undo();
-        return true;
-    }
+    if (!IsCommand(*Event)) return false;
     if (Event->matches(QKeySequence::SelectAll)) {
         selectAll();
-        return true;
+    } else if (!ReadOnly) {
+        IsRedo(*Event) ? redo() : undo();
     }
-    return false;
+    return true;
 }
 
 void TOwnMemo::Type(const QString& Typed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -685,6 +686,22 @@ TEST_P(EditControlWordTest, DoubleClickKeepsWhatTheProcedureCallsOneWord) {
     EXPECT_EQ(Memo.SelText(), u"x-y");  // Qt's own words end at the hyphen
 }
 
+TEST_P(EditControlWordTest, WithoutAProcedureADoubleClickSelectsQtsWord) {
+    Memo.SetWordBreakProc(nullptr);
+    Memo.LoadText(u"alpha beta.gamma  x");
+    struct TClick {
+        int On;
+        int SelStart;
+        int SelLength;
+    };
+    for (const TClick Click :
+         {TClick{7, 6, 4}, TClick{0, 0, 5}, TClick{10, 10, 1}, TClick{13, 11, 5}}) {
+        DoubleClick(Click.On);
+        EXPECT_EQ(Memo.SelStart(), Click.SelStart) << Click.On;
+        EXPECT_EQ(Memo.SelLength(), Click.SelLength) << Click.On;
+    }
+}
+
 TEST_P(EditControlWordTest, DoubleClickPastTheLineEndTakesItsLastWord) {
     const TPointF End = Memo.PosFromChar(16);  // the CR after "gamma"
     const QPoint Point(int(End.X) + 40, int(End.Y) + 5);
@@ -725,6 +742,32 @@ TEST_P(EditControlTest, LongDocumentMapsItsLastLines) {
     EXPECT_LT(Memo.PosFromChar(0).Y, 0);
     const TPointF Point = Memo.PosFromChar(LastStart + 5);
     EXPECT_EQ(Memo.CharFromPos({Point.X + 1, Point.Y + 2}).Pos, LastStart + 5);
+}
+
+TEST_P(EditControlTest, ItsOwnKeysWinOverTheWindowsShortcuts) {
+    int Fired = 0;
+    std::vector<std::unique_ptr<QAction>> Actions;
+    for (const QKeySequence& Keys : {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Home),
+                                     QKeySequence(Qt::Key_X)}) {
+        auto Action = std::make_unique<QAction>();
+        Action->setShortcut(Keys);
+        QObject::connect(Action.get(), &QAction::triggered, [&Fired] { ++Fired; });
+        Area.addAction(Action.get());
+        Actions.push_back(std::move(Action));
+    }
+    Area.activateWindow();
+    Area.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Area));
+    QTest::keyClicks(&Area, "ax");
+    QTest::keyClick(&Area, Qt::Key_Home);
+    EXPECT_EQ(Memo.SelStart(), 0);
+    QTest::keyClick(&Area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Memo.GetTextStr(), u"");
+    EXPECT_EQ(Fired, 0);
+    QTest::keyClick(&Area, Qt::Key_F5);  // no key of the control's: the shortcut's
+    Actions[0]->setShortcut(QKeySequence(Qt::Key_F5));
+    QTest::keyClick(&Area, Qt::Key_F5);
+    EXPECT_EQ(Fired, 1);
 }
 
 // --- keys as QPlainTextEdit has them ----------------------------------------------
