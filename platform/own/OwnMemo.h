@@ -224,6 +224,9 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void NoteLongest(std::u16string_view Normalised);
 
     // --- moves and keys (OwnMemoInput.cpp)
+    bool OwnsKey(const QKeyEvent& Event) const;
+    static bool IsCommand(const QKeyEvent& Event);
+    static bool IsRedo(const QKeyEvent& Event);
     bool Command(QKeyEvent* Event);
     bool Move(int Key, Qt::KeyboardModifiers Held);
     bool Erase(int Key, Qt::KeyboardModifiers Held);

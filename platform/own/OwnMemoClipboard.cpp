@@ -33,6 +33,11 @@ bool TOwnMemoClipboard::CanPaste() const {
     return !Memo.isReadOnly() && Data && Data->hasText() && !Data->text().isEmpty();
 }
 
+bool TOwnMemoClipboard::Binds(const QKeyEvent& Event) {
+    return Event.matches(QKeySequence::Cut) || Event.matches(QKeySequence::Copy) ||
+           Event.matches(QKeySequence::Paste);
+}
+
 bool TOwnMemoClipboard::Command(const QKeyEvent& Event) {
     if (Event.matches(QKeySequence::Cut)) {
         Cut();

@@ -28,6 +28,7 @@ class TOwnMemoClipboard {
     // Ctrl+X, Shift+Delete, Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert (as the
     // platform binds cut, copy and paste); true when Event was one of them.
     bool Command(const QKeyEvent& Event);
+    static bool Binds(const QKeyEvent& Event);
 
     // The selection, when there is one, becomes the X selection's text.
     void OfferSelection();

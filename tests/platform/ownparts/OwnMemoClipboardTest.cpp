@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QClipboard>
 #include <QTest>
 
@@ -168,6 +169,39 @@ TEST_F(OwnMemoXSelectionTest, MiddleClickPastesTheSelectionAtTheClickPoint) {
     Memo.setReadOnly(true);
     QTest::mouseClick(Memo.viewport(), Qt::MiddleButton, {}, GapOf(1, 2));
     EXPECT_EQ(Memo.GetTextStr(), u"abcdef\r\nghij");
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose own actions have the clipboard's keys: in the memo, the keys
+// are the memo's.
+TEST(OwnMemoClipboardShortcutTest, TheKeysComeToTheMemoBeforeTheWindowsShortcuts) {
+    QWidget Window;
+    auto* Memo = new TOwnMemo(&Window);
+    int Stolen = 0;
+    for (const QKeySequence::StandardKey Key :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste}) {
+        auto* Action = new QAction(&Window);
+        Action->setShortcuts(Key);
+        QObject::connect(Action, &QAction::triggered, [&Stolen] { ++Stolen; });
+        Window.addAction(Action);
+    }
+    Window.show();
+    Window.activateWindow();
+    Memo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Memo->LoadText(u"one two");
+    Memo->SetSelStart(4);
+    Memo->SetSelLength(3);
+    QTest::keyClick(Memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "two");
+    QTest::keyClick(Memo, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(Memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Memo, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Memo->GetTextStr(), u"one twotwo");
+    EXPECT_EQ(Stolen, 0);
 }
 
 }  // namespace
