@@ -33,8 +33,8 @@ class TOwnMemoClipboard {
     // The selection, when there is one, becomes the X selection's text.
     void OfferSelection();
     // A middle click at Point of the viewport: the caret goes there and the X
-    // selection's text is inserted; false where the platform has no X
-    // selection.
+    // selection's text is inserted, the caret after it; false where the
+    // platform has no X selection.
     bool PasteSelectionAt(QPointF Point);
 
   private:

@@ -25,8 +25,8 @@ Qt::DropAction TOwnMemo::ExecDrag(QDrag& Running, Qt::DropActions Actions, Qt::D
     return Running.exec(Actions, Default);
 }
 
-// Presses on the selection start drags, a middle click pastes the X
-// selection; the rest goes on to the mouse handlers, and what a release or a
+// Presses on the selection start drags, the middle button's release pastes
+// the X selection; the rest goes on to the mouse handlers, and what a release or a
 // double click selected becomes the X selection.
 bool TOwnMemo::viewportEvent(QEvent* Event) {
     const QEvent::Type Type = Event->type();
@@ -40,13 +40,14 @@ bool TOwnMemo::viewportEvent(QEvent* Event) {
             // A click ends the composing: the input method commits its text.
             if (InputMethod.Composing()) QGuiApplication::inputMethod()->commit();
             InputMethod.Drop();
-            Taken = (Mouse.button() == Qt::MiddleButton &&
-                     Clipboard.PasteSelectionAt(Mouse.position())) ||
-                    Drag.Press(Mouse);
+            Taken = Drag.Press(Mouse);
         } else if (Type == QEvent::MouseMove) {
             Taken = Drag.Move(Mouse);
         } else if (Type == QEvent::MouseButtonRelease) {
-            Taken = Drag.Release(Mouse);
+            // As in QPlainTextEdit, the middle button pastes on its release.
+            Taken = (Mouse.button() == Qt::MiddleButton &&
+                     Clipboard.PasteSelectionAt(Mouse.position())) ||
+                    Drag.Release(Mouse);
         }
     });
     if (Taken) return true;

@@ -162,8 +162,12 @@ TEST_F(OwnMemoXSelectionTest, MouseAndKeySelectionsAreOffered) {
 TEST_F(OwnMemoXSelectionTest, MiddleClickPastesTheSelectionAtTheClickPoint) {
     Memo.LoadText(u"abcdef\r\nghij");
     QApplication::clipboard()->setText("XY", QClipboard::Selection);
-    QTest::mouseClick(Memo.viewport(), Qt::MiddleButton, {}, GapOf(1, 2));
+    QTest::mousePress(Memo.viewport(), Qt::MiddleButton, {}, GapOf(1, 2));
+    EXPECT_EQ(Memo.GetTextStr(), u"abcdef\r\nghij");
+    QTest::mouseRelease(Memo.viewport(), Qt::MiddleButton, {}, GapOf(1, 2));
     EXPECT_EQ(Memo.GetTextStr(), u"abcdef\r\nghXYij");
+    EXPECT_EQ(Memo.SelStart(), 12);
+    EXPECT_EQ(Memo.SelLength(), 0);
     Memo.undo();
     EXPECT_EQ(Memo.GetTextStr(), u"abcdef\r\nghij");
     Memo.setReadOnly(true);

@@ -220,3 +220,42 @@ INSTANTIATE_TEST_SUITE_P(Drops, TextDragRefusedTest,
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
+
+namespace {
+
+// The window under the memo, taking what the memo leaves.
+class TDropWindow : public QWidget {
+  public:
+    TDropWindow() { setAcceptDrops(true); }
+    int Entered = 0;
+    int Dropped = 0;
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* Event) override {
+        ++Entered;
+        Event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* Event) override {
+        ++Dropped;
+        Event->acceptProposedAction();
+    }
+};
+
+TEST(TextDragWindowTest, AFileDroppedOnTheMemoReachesTheWindow) {
+    TDropWindow Window;
+    auto* Memo = new TOwnMemo(&Window);
+    Memo->resize(200, 100);
+    Window.show();
+    QMimeData Data;
+    Data.setUrls({QUrl::fromLocalFile("/tmp/a.js")});
+    EXPECT_TRUE(DragTo(Memo->viewport(), &Data, QPoint(20, 10)));
+    EXPECT_EQ(Window.Entered, 1);
+    EXPECT_EQ(Window.Dropped, 1);
+    QMimeData Text;
+    Text.setText("x");
+    EXPECT_TRUE(DragTo(Memo->viewport(), &Text, QPoint(20, 10)));
+    EXPECT_EQ(Window.Dropped, 1);
+    EXPECT_EQ(Memo->GetTextStr(), u"x");
+}
+
+}  // namespace
