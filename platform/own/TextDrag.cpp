@@ -6,9 +6,22 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <cmath>
 
 #include "OwnMemo.h"
+
+namespace {
+
+// How often a drag held at the view's edge scrolls a line.
+constexpr int EdgeScrollInterval = 50;
+
+}  // namespace
+
+TTextDrag::TTextDrag(TOwnMemo& Memo) : Memo(Memo) {
+    EdgeScroll.setInterval(EdgeScrollInterval);
+    EdgeScroll.callOnTimeout([this] { ScrollTowardsEdge(); });
+}
 
 // --- dragging the selection away -------------------------------------------------
 
@@ -94,11 +107,17 @@ void TTextDrag::Enter(QDragMoveEvent& Event) { Over(Event); }
 
 void TTextDrag::Over(QDragMoveEvent& Event) {
     if (!Accepts(Event)) {
-        ShowDropCaret(std::nullopt);
+        Leave();
         Event.ignore();
         return;
     }
+    OverAt = Event.position().toPoint();
     ShowDropCaret(Memo.StorePosAt(Event.position()));
+    if (EdgeDirection(OverAt) == 0) {
+        EdgeScroll.stop();
+    } else if (!EdgeScroll.isActive()) {
+        EdgeScroll.start();
+    }
     if (FromHere(Event)) {
         Event.setDropAction(Event.modifiers() & Qt::ControlModifier ? Qt::CopyAction
                                                                     : Qt::MoveAction);
@@ -108,10 +127,27 @@ void TTextDrag::Over(QDragMoveEvent& Event) {
     }
 }
 
-void TTextDrag::Leave() { ShowDropCaret(std::nullopt); }
+void TTextDrag::Leave() {
+    EdgeScroll.stop();
+    ShowDropCaret(std::nullopt);
+}
+
+// Within a line's height of the view's top edge -1, of its bottom edge 1.
+int TTextDrag::EdgeDirection(QPoint Point) const {
+    const double Band = Memo.Layouts.LineHeight();
+    if (Point.y() < Band) return -1;
+    if (Point.y() >= Memo.viewport()->height() - Band) return 1;
+    return 0;
+}
+
+void TTextDrag::ScrollTowardsEdge() {
+    QScrollBar* Bar = Memo.verticalScrollBar();
+    Bar->setValue(Bar->value() + EdgeDirection(OverAt));
+    ShowDropCaret(Memo.StorePosAt(OverAt));
+}
 
 void TTextDrag::Drop(QDropEvent& Event) {
-    ShowDropCaret(std::nullopt);
+    Leave();
     if (!Accepts(Event)) {
         Event.ignore();
         return;

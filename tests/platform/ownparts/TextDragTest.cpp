@@ -259,3 +259,30 @@ TEST(TextDragWindowTest, AFileDroppedOnTheMemoReachesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Held at the bottom edge the drag scrolls down, the drop caret with it; away
+// from the edge it stops.
+TEST_F(TextDragTest, ADragHeldAtTheViewsEdgeScrollsTheText) {
+    std::u16string Lines;
+    for (int Line = 0; Line < 100; ++Line) Lines += u"line\r\n";
+    Select(Lines, 0, 0);
+    QMimeData Data;
+    Data.setText("x");
+    const QPoint Edge(20, Memo.viewport()->height() - 3);
+    QDragEnterEvent Enter(Edge, Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QApplication::sendEvent(Memo.viewport(), &Enter);
+    for (int Wait = 0; Wait < 300 && Memo.FirstVisibleLine() < 3; ++Wait) QTest::qWait(10);
+    EXPECT_GE(Memo.FirstVisibleLine(), 3);
+    EXPECT_EQ(Memo.LineFromChar(Memo.DropCaretPos()), Memo.LineAt(Edge.y()));
+    QDragMoveEvent Middle(QPoint(20, 60), Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QApplication::sendEvent(Memo.viewport(), &Middle);
+    const int Stopped = Memo.FirstVisibleLine();
+    QTest::qWait(150);
+    EXPECT_EQ(Memo.FirstVisibleLine(), Stopped);
+    QDragLeaveEvent Leave;
+    QApplication::sendEvent(Memo.viewport(), &Leave);
+}
+
+}  // namespace
