@@ -26,8 +26,8 @@ Qt::DropAction TOwnMemo::ExecDrag(QDrag& Running, Qt::DropActions Actions, Qt::D
 }
 
 // Presses on the selection start drags, the middle button's release pastes
-// the X selection; the rest goes on to the mouse handlers, and what a release or a
-// double click selected becomes the X selection.
+// the X selection; the rest goes on to the mouse handlers, and what a release
+// or a double click selected becomes the X selection.
 bool TOwnMemo::viewportEvent(QEvent* Event) {
     const QEvent::Type Type = Event->type();
     if (Type != QEvent::MouseButtonPress && Type != QEvent::MouseMove &&
