@@ -162,14 +162,28 @@ QRectF TOwnMemoInputMethod::CursorRect() const {
     return CellAt(Memo.Caret, Shift);
 }
 
-QVariant TOwnMemoInputMethod::Query(Qt::InputMethodQuery Query) const {
+// The stretch of the caret's line an input method is shown, in store
+// positions: the line, or on a long line SurroundingReach characters on each
+// side of the caret (a surrogate pair kept whole), so that a caret move on a
+// megabyte line does not copy it.
+std::pair<std::int32_t, std::int32_t> TOwnMemoInputMethod::Surrounding() const {
     const TTextStore& Text = Memo.Text;
     const std::int32_t Line = Text.LineOf(Memo.Caret);
     const std::int32_t LineFrom = Text.LineStart(Line);
-    const std::int32_t Length = Text.LineLength(Line);
-    const std::int32_t Column = Memo.Caret - LineFrom;
-    const auto LinePart = [&](std::int32_t From, std::int32_t To) {
-        return QString::fromStdU16String(Text.Range(LineFrom + From, To - From));
+    const std::int32_t LineTo = LineFrom + Text.LineLength(Line);
+    std::int32_t From = std::max(LineFrom, Memo.Caret - SurroundingReach);
+    std::int32_t To = std::min(LineTo, Memo.Caret + SurroundingReach);
+    if (From > LineFrom && QChar::isLowSurrogate(Text.At(From))) --From;
+    if (To < LineTo && QChar::isHighSurrogate(Text.At(To - 1))) ++To;
+    return {From, To};
+}
+
+QVariant TOwnMemoInputMethod::Query(Qt::InputMethodQuery Query) const {
+    const TTextStore& Text = Memo.Text;
+    const auto [From, To] = Surrounding();
+    const std::int32_t Caret = Memo.Caret;
+    const auto Part = [&Text](std::int32_t Start, std::int32_t End) {
+        return QString::fromStdU16String(Text.Range(Start, End - Start));
     };
     switch (Query) {
         case Qt::ImEnabled:
@@ -187,17 +201,17 @@ QVariant TOwnMemoInputMethod::Query(Qt::InputMethodQuery Query) const {
         case Qt::ImInputItemClipRectangle:
             return Memo.viewport()->geometry();
         case Qt::ImSurroundingText:
-            return LinePart(0, Length);
+            return Part(From, To);
         case Qt::ImCursorPosition:
-            return Column;
+            return Caret - From;
         case Qt::ImAnchorPosition:
-            return std::clamp(Memo.Anchor - LineFrom, 0, Length);
+            return std::clamp(Memo.Anchor, From, To) - From;
         case Qt::ImAbsolutePosition:
-            return Memo.Caret;
+            return Caret;
         case Qt::ImTextBeforeCursor:
-            return LinePart(0, Column);
+            return Part(From, Caret);
         case Qt::ImTextAfterCursor:
-            return LinePart(Column, Length);
+            return Part(Caret, To);
         case Qt::ImCurrentSelection:
             return QString::fromStdU16String(
                 Text.Range(Memo.SelectionStart(), Memo.SelectionEnd() - Memo.SelectionStart()));

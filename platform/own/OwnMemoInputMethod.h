@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class QInputMethodEvent;
 class QPainter;
@@ -17,9 +18,13 @@ class TOwnMemo;
 // selection erases the selection first, as QPlainTextEdit does); the text the
 // input method commits is typed as keys would type it, after any replacement
 // of text around the caret it asks for. Queries answer for the caret's line:
-// it is the surrounding text, positions count within it.
+// it is the surrounding text (on a long line, the stretch around the caret),
+// positions count within it.
 class TOwnMemoInputMethod {
   public:
+    // How far the surrounding text reaches on each side of the caret.
+    static constexpr std::int32_t SurroundingReach = 1024;
+
     explicit TOwnMemoInputMethod(TOwnMemo& Memo);
     ~TOwnMemoInputMethod();
 
@@ -45,6 +50,7 @@ class TOwnMemoInputMethod {
     double PreeditWidth() const;
     QRectF CursorRect() const;
     QRectF CellAt(std::int32_t Pos, double Shift) const;
+    std::pair<std::int32_t, std::int32_t> Surrounding() const;
 
     TOwnMemo& Memo;
     QString Preedit;

@@ -164,3 +164,45 @@ TEST_F(OwnMemoInputMethodTest, QueriesAnswerForTheCaretsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TReachCase {
+    const char* Name;
+    int PairAt;  // a surrogate pair's first half, -1 for none
+    int From;    // where the surrounding text starts on the line
+    int To;
+};
+
+class OwnMemoSurroundingTest : public OwnMemoFixture,
+                               public testing::WithParamInterface<TReachCase> {};
+
+// A caret at 3000 on a line of 5000: the input method sees 1024 characters on
+// each side, a surrogate pair on the edge whole.
+TEST_P(OwnMemoSurroundingTest, OnALongLineTheSurroundingTextIsTheStretchAroundTheCaret) {
+    std::u16string Line;
+    for (int I = 0; I < 5000; ++I) Line += char16_t(u'a' + I % 26);
+    if (GetParam().PairAt >= 0) {
+        Line[std::size_t(GetParam().PairAt)] = 0xD83D;
+        Line[std::size_t(GetParam().PairAt) + 1] = 0xDE00;
+    }
+    Select(Line + u"\r\nnext", 3000, 3000);
+    const int From = GetParam().From;
+    const int To = GetParam().To;
+    const QString Whole = QString::fromStdU16String(Line);
+    EXPECT_EQ(Memo.inputMethodQuery(Qt::ImSurroundingText).toString(), Whole.mid(From, To - From));
+    EXPECT_EQ(Memo.inputMethodQuery(Qt::ImCursorPosition).toInt(), 3000 - From);
+    EXPECT_EQ(Memo.inputMethodQuery(Qt::ImAnchorPosition).toInt(), 3000 - From);
+    EXPECT_EQ(Memo.inputMethodQuery(Qt::ImTextBeforeCursor).toString(),
+              Whole.mid(From, 3000 - From));
+    EXPECT_EQ(Memo.inputMethodQuery(Qt::ImTextAfterCursor).toString(), Whole.mid(3000, To - 3000));
+    EXPECT_EQ(Memo.inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OwnMemoSurroundingTest,
+                         testing::Values(TReachCase{"Plain", -1, 1976, 4024},
+                                         TReachCase{"PairOnTheStart", 1975, 1975, 4024},
+                                         TReachCase{"PairOnTheEnd", 4023, 1976, 4025}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
