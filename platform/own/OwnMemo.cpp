@@ -47,6 +47,8 @@ TOwnMemo::TOwnMemo(QWidget* Parent) : QAbstractScrollArea(Parent) {
     viewport()->setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);
     BlinkTimer.callOnTimeout(this, &TOwnMemo::Blink);
+    ScrollTimer.setInterval(50);
+    ScrollTimer.callOnTimeout(this, &TOwnMemo::AutoScroll);
     Layouts.SetFont(font());
     UpdateScrollBars();
 }

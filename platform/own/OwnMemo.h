@@ -33,6 +33,9 @@
 // the pieces that show; typing repaints the caret's line, a caret blink its
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
+// Not here, compared with QPlainTextEdit: wrapping, rich text, a triple click
+// selecting the line, overwrite mode, and what a subclass brings (below).
+//
 // Left for a subclass (clipboard, X selection, drag and drop, input methods,
 // context menu, accessibility): the seams are ReplaceSelection, SelectedText,
 // PositionAt and SelectStorePositions.
@@ -146,6 +149,13 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t StoreCaret() const { return Caret; }
     void SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret);
     const TTextStore& Store() const { return Text; }
+    // The caret's cell in viewport coordinates; empty when it is out of view
+    // (for an input method's cursor rectangle).
+    QRect CaretRect() const;
+    // Whether the control acts on the key itself, so that it comes before the
+    // window's shortcuts; a subclass adding keys (the clipboard's) adds them
+    // here too.
+    virtual bool OwnsKey(const QKeyEvent& Event) const;
 
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -177,7 +187,6 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void NoteLongest(std::u16string_view Normalised);
 
     // --- moves and keys (OwnMemoInput.cpp)
-    bool OwnsKey(const QKeyEvent& Event) const;
     static bool IsCommand(const QKeyEvent& Event);
     static bool IsRedo(const QKeyEvent& Event);
     bool Command(QKeyEvent* Event);
@@ -189,6 +198,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    void DragTo(QPointF Point);
+    void AutoScroll();
     void Type(const QString& Typed);
     int PageLines() const;
 
@@ -200,7 +211,6 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t VisibleLineAt(double Y) const;
     std::int32_t StorePosAt(QPointF Point) const;
     QRect LineRect(std::int32_t Line) const;
-    QRect CaretRect() const;
     void UpdateScrollBars();
     void UpdateLines(std::int32_t From, std::int32_t To);
     void PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip);
@@ -222,6 +232,9 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     bool Selecting = false;
     bool CaretShown = false;
     QTimer BlinkTimer;
+    // Runs only while a drag selection holds the pointer outside the view.
+    QTimer ScrollTimer;
+    QPointF DragPoint;
     int TabQuarters = 0;  // 0: QPlainTextEdit's 80 px
     TWordBreakProc BreakProc = nullptr;
     // The longest line in characters, as far as edits told: scroll bar widths
