@@ -51,6 +51,10 @@ build/bench/bench/bench_journal --benchmark_repetitions=3 --benchmark_report_agg
 echo "== export"
 build/bench/bench/bench_export --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 
+# The text store alone (no window): loading, typing, line lookups, a load's memory.
+echo "== textstore"
+build/bench/bench/bench_textstore --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
 # The partner of a bracket on a 1 MB line: near, and none there with and without the bound.
 echo "== bracketmatch"
 build/bench/bench/bench_bracketmatch --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"

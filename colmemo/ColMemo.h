@@ -19,7 +19,7 @@
 //
 //   // Text between HotSpot().BeginChar and EndChar is drawn as a link.
 //   Memo.HotSpot().Active = true;
-//   Memo.SetOnHotSpotClick([](TColorMemo& Sender, const std::u16string& SRC) { ... });
+//   Memo.SetOnHotSpotClick([](TColorMemoBase& Sender, const std::u16string& SRC) { ... });
 //
 //   // An error thrown by any of these handlers, or by a paint pass, comes
 //   // here as its message; nothing escapes into Qt's event loop.

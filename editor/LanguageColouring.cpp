@@ -108,7 +108,7 @@ void TLanguageColouring::UseLanguageRules() {
     Memo.SetOnDraw([this](TColorRule&, std::string_view Scanned, std::span<TKeyDescr> Keys,
                           int& Count) { DrawKeys(Scanned, Keys, Count); });
     // The lexer tells whether an edit changed the start of the next line.
-    Memo.SetOnCaretLineOnly([this](TColorMemo&) { return Index.ChangeKeptToItsLine(); });
+    Memo.SetOnCaretLineOnly([this](TColorMemoBase&) { return Index.ChangeKeptToItsLine(); });
     Memo.SetColorRules(&Rules);
     if (!Index.Complete()) IdleLexer->start();
     UpdateBracketMarks();

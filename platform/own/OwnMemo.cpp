@@ -53,6 +53,8 @@ TOwnMemo::TOwnMemo(QWidget* Parent) : QAbstractScrollArea(Parent) {
     viewport()->setAcceptDrops(true);
     TOwnMemoAccessible::Install();
     BlinkTimer.callOnTimeout(this, &TOwnMemo::Blink);
+    ScrollTimer.setInterval(50);
+    ScrollTimer.callOnTimeout(this, &TOwnMemo::AutoScroll);
     Layouts.SetFont(font());
     UpdateScrollBars();
 }

@@ -39,6 +39,9 @@ class QMenu;
 // the pieces that show; typing repaints the caret's line, a caret blink its
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
+// Not here, compared with QPlainTextEdit: wrapping, rich text, a triple click
+// selecting the line, overwrite mode.
+//
 // The clipboard and the X selection (TOwnMemoClipboard), the drag of text
 // (TTextDrag), input methods (TOwnMemoInputMethod), the context menu
 // (CreateOwnMemoMenu) and what a screen reader sees (TOwnMemoAccessible) are
@@ -181,6 +184,14 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t StoreCaret() const { return Caret; }
     void SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret);
     const TTextStore& Store() const { return Text; }
+    // The caret's cell in viewport coordinates; empty when it is out of view
+    // (for an input method's cursor rectangle).
+    // The caret's cell in viewport coordinates; empty when it is out of view.
+    QRect CaretRect() const { return CaretRectAt(Caret); }
+    // Whether the control acts on the key itself (the clipboard's keys among
+    // them), so that it comes before the window's shortcuts; a subclass adding
+    // keys adds them here too.
+    virtual bool OwnsKey(const QKeyEvent& Event) const;
 
     // Runs a drag this memo started (QDrag::exec); tests stand in for the
     // platform's drag here.
@@ -224,7 +235,6 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void NoteLongest(std::u16string_view Normalised);
 
     // --- moves and keys (OwnMemoInput.cpp)
-    bool OwnsKey(const QKeyEvent& Event) const;
     static bool IsCommand(const QKeyEvent& Event);
     static bool IsRedo(const QKeyEvent& Event);
     bool Command(QKeyEvent* Event);
@@ -236,6 +246,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    void DragTo(QPointF Point);
+    void AutoScroll();
     void Type(const QString& Typed);
     int PageLines() const;
 
@@ -247,7 +259,6 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t VisibleLineAt(double Y) const;
     std::int32_t StorePosAt(QPointF Point) const;
     QRect LineRect(std::int32_t Line) const;
-    QRect CaretRect() const { return CaretRectAt(Caret); }
     // The caret's cell at store position Pos; empty for a line out of view.
     QRect CaretRectAt(std::int32_t Pos) const;
     void UpdateScrollBars();
@@ -271,6 +282,9 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     bool Selecting = false;
     bool CaretShown = false;
     QTimer BlinkTimer;
+    // Runs only while a drag selection holds the pointer outside the view.
+    QTimer ScrollTimer;
+    QPointF DragPoint;
     int TabQuarters = 0;  // 0: QPlainTextEdit's 80 px
     TWordBreakProc BreakProc = nullptr;
     // The longest line in characters, as far as edits told: scroll bar widths

@@ -336,13 +336,37 @@ void TOwnMemo::mousePressEvent(QMouseEvent* Event) {
 void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
     if (!Selecting || !(Event->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(Event);
-    SelectStorePositions(Anchor, StorePosAt(Event->position()));
+    DragTo(Event->position());
+}
+
+// Outside the view the selection goes on a line (or a step across) each tick
+// of the scroll timer, as long as the pointer stays out.
+void TOwnMemo::DragTo(QPointF Point) {
+    DragPoint = Point;
+    const QRectF View = viewport()->rect();
+    if (View.contains(Point)) {
+        ScrollTimer.stop();
+        SelectStorePositions(Anchor, StorePosAt(Point));
+        return;
+    }
+    if (!ScrollTimer.isActive()) ScrollTimer.start();
+    AutoScroll();
+}
+
+void TOwnMemo::AutoScroll() {
+    const double Height = viewport()->height();
+    std::int32_t Line = VisibleLineAt(DragPoint.y());
+    if (DragPoint.y() < 0) Line = std::max(FirstVisibleLine() - 1, 0);
+    if (DragPoint.y() >= Height) Line = std::min(LastVisibleLine() + 1, Text.LineCount() - 1);
+    const std::int32_t Column = Layouts.ColumnAt(Line, DragPoint.x() - TextLeft());
+    SelectStorePositions(Anchor, Text.LineStart(Line) + Column);
     ensureCursorVisible();
 }
 
 void TOwnMemo::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(Event);
     Selecting = false;
+    ScrollTimer.stop();
 }
 
 void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {

@@ -126,20 +126,21 @@ void TOwnMemo::ensureCursorVisible() {
     if (Line < FirstVisibleLine()) {
         Vertical->setValue(Line);
     } else if (TopOf(Line) + Layouts.LineHeight() > viewport()->height()) {
-        Vertical->setValue(Line - PageLines() + 1);
+        // Scrolled, the lines start at the top: as many fit as the height holds.
+        const int Rows = std::max(1, int(viewport()->height() / Layouts.LineHeight()));
+        Vertical->setValue(Line - Rows + 1);
     }
+    // A caret out of view sideways comes to the middle, as far as the bar goes.
     const double X = Margin() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
     QScrollBar* Horizontal = horizontalScrollBar();
     const int Width = viewport()->width();
-    if (X - Horizontal->value() >= Width - 1) {
-        if (X + Margin() > Horizontal->maximum() + Width) {
-            WidestMeasured = std::max(WidestMeasured, X);
-            UpdateScrollBars();
-        }
-        Horizontal->setValue(int(std::ceil(X + Margin())) - Width);
-    } else if (X - Horizontal->value() < Margin()) {
-        Horizontal->setValue(int(std::floor(X - Margin())));
+    const double InView = X - Horizontal->value();
+    if (InView >= 0 && InView < Width - 1) return;
+    if (X + Margin() > Horizontal->maximum() + Width) {
+        WidestMeasured = std::max(WidestMeasured, X);
+        UpdateScrollBars();
     }
+    Horizontal->setValue(int(std::lround(X - Width / 2.0)));
 }
 
 // --- painting ----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "Memo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +59,14 @@ std::u16string ContractText(const QString& Text, char16_t Separator) {
 
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
     connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnTextChanged);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int Position, int Removed, int Added) {
+                const int Number = std::max(document()->findBlock(Position).blockNumber(), 0);
+                ContentsChanged(Position + Number, Removed, Added);
+            });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            [this] { LayoutChanged(); });
 }
 
 // --- text ------------------------------------------------------------------
@@ -261,6 +270,70 @@ std::vector<TMemo::TLineRow> TMemo::LineRows(double Top, double Bottom) const {
     return Rows;
 }
 
+std::vector<TTextView::TVisibleLine> TMemo::VisibleLines(double Bottom) const {
+    const TGeometryHold Hold(*this);
+    std::vector<TVisibleLine> Lines;
+    Bottom = std::min<double>(Bottom, viewport()->height());
+    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
+        const QRectF Geometry = BlockGeometry(Block);
+        if (Geometry.top() >= Bottom) break;
+        const int Number = Block.blockNumber();
+        Lines.push_back({Number, Block.position() + Number, Block.length() - 1, Geometry.top(),
+                         Geometry.height()});
+    }
+    return Lines;
+}
+
+TQtCanvas::TMetrics TMemo::LineMetrics() const {
+    const QTextBlock Block = firstVisibleBlock();
+    const QTextLayout* Layout = Block.isValid() ? Block.layout() : nullptr;
+    if (Layout && Layout->lineCount() > 0) {
+        const QTextLine Line = Layout->lineAt(0);
+        return {Line.height(), Line.ascent()};
+    }
+    const QFontMetricsF Metrics(font());
+    return {Metrics.height(), Metrics.ascent()};
+}
+
+TMemo::TCaretLine TMemo::CaretTextLine() const {
+    const QTextCursor Cursor = textCursor();
+    const QTextBlock Block = Cursor.block();
+    const QTextLayout* Layout = Block.layout();
+    if (!Layout || Layout->lineCount() == 0) return {};
+    const int Column = Cursor.position() - Block.position();
+    QTextLine Line = Layout->lineForTextPosition(Column);
+    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
+    return {Block, Line, Column};
+}
+
+QRectF TMemo::MeasureCaret() const {
+    const TCaretLine Caret = CaretTextLine();
+    if (!Caret.Line.isValid()) return {};
+    const QPointF Origin = LayoutOrigin(Caret.Block);
+    return QRectF(Origin.x() + Caret.Line.cursorToX(Caret.Column), Origin.y() + Caret.Line.y(), 1,
+                  Caret.Line.height());
+}
+
+QRectF TMemo::CaretRow() const {
+    const TCaretLine Caret = CaretTextLine();
+    if (!Caret.Line.isValid()) return {};
+    return QRectF(0, LayoutOrigin(Caret.Block).y() + Caret.Line.y(), viewport()->width(),
+                  Caret.Line.height());
+}
+
+bool TMemo::CaretOnLastLine() const { return !textCursor().block().next().isValid(); }
+
+TTextView::TSelectionMark TMemo::SelectionMark() const {
+    const QTextCursor Cursor = textCursor();
+    return {Cursor.position(), Cursor.anchor()};
+}
+
+TTextView::TCharAt TMemo::CharAt(QPointF Point) const {
+    const TCharUnder Under = CharUnder(Point);
+    if (!Under.Block.isValid()) return {};
+    return {true, Under.Block.blockNumber(), Under.Column};
+}
+
 // --- settings and events ---------------------------------------------------------
 
 void TMemo::SetTabStops(int Quarters) {
@@ -351,6 +424,7 @@ void TMemo::changeEvent(QEvent* Event) {
 
 void TMemo::OnTextChanged() {
     if (!ChangeSuppressed) Change();
+    TextChanged();
 }
 
 void TMemo::ApplyTabStops() {
@@ -453,12 +527,13 @@ QRectF TMemo::BlockGeometry(const QTextBlock& Block) const {
     return blockBoundingRect(Block).translated(0, *Top).translated(contentOffset());
 }
 
-TMemo::TGeometryHold::TGeometryHold(const TMemo& Memo) : Memo(Memo), Before(Memo.BlockTops.Held()) {
-    if (!Before) Memo.BlockTops.Hold(Memo.firstVisibleBlock().blockNumber());
+bool TMemo::HoldGeometry() const {
+    if (BlockTops.Held()) return false;
+    BlockTops.Hold(firstVisibleBlock().blockNumber());
+    return true;
 }
 
-TMemo::TGeometryHold::~TGeometryHold() {
-    if (Before) return;
-    Memo.BlockTops.Release();
-    Memo.LastLine = {};
+void TMemo::ReleaseGeometry() const {
+    BlockTops.Release();
+    LastLine = {};
 }

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <exception>
 #include <functional>
 #include <string>
@@ -9,14 +10,10 @@
 
 #include "BlockGeometryCache.h"
 #include "EditControl.h"
+#include "EventCall.h"
+#include "KeyEvents.h"
 #include "MemoWordMoves.h"
-
-// A key pressed in the text area: its Qt key code and the modifiers held. A
-// handler that sets Key to 0 swallows the key.
-using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
-// A character typed in the text area. A handler that sets Key to 0 swallows it;
-// one that changes it makes the control insert the new character instead.
-using TKeyPressEvent = std::function<void(char16_t& Key)>;
+#include "TextView.h"
 
 // The text area: a QPlainTextEdit behind the edit-control contract.
 //
@@ -33,7 +30,7 @@ using TKeyPressEvent = std::function<void(char16_t& Key)>;
 // selects follow its answers. A word never spans lines (CR and LF break
 // words), so the procedure sees the caret's line alone, positions counted
 // from the line's start.
-class TMemo : public QPlainTextEdit, public TEditControl {
+class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -98,20 +95,23 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     };
     std::vector<TLineRow> LineRows(double Top, double Bottom) const;
 
+    std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
+    TQtCanvas::TMetrics LineMetrics() const override;
+    QRectF MeasureCaret() const override;
+    QRectF CaretRow() const override;
+    bool CaretOnLastLine() const override;
+    TSelectionMark SelectionMark() const override;
+    TCharAt CharAt(QPointF Point) const override;
+    bool ReadOnly() const override { return isReadOnly(); }
+    void HideCaret() override { setCursorWidth(0); }
+
   protected:
     // Runs a user's event handler; an error it raises goes to the error
     // handler. False when it raised one.
     template <typename TBody>
     bool CallEvent(TBody&& Body) {
-        try {
-            Body();
-            return true;
-        } catch (const std::exception& Error) {
-            ReportEventError(Error.what());
-        } catch (...) {
-            ReportEventError("Unknown error in an event handler");
-        }
-        return false;
+        return CallEventHandler(std::forward<TBody>(Body),
+                                [this](const std::string& Message) { ReportEventError(Message); });
     }
     void ReportEventError(const std::string& Message) const;
 
@@ -121,25 +121,24 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     // Raise OnKeyDown and OnKeyPress; a subclass does its own work, then calls these.
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
+    // Run after the text changed (after Change()), after a change of Removed
+    // characters at contract position Pos into Added ones (a break counting
+    // one), after the caret moved and after the layout of lines was updated.
+    virtual void TextChanged() {}
+    virtual void ContentsChanged(std::int32_t Pos, int Removed, int Added) {
+        (void)Pos, (void)Removed, (void)Added;
+    }
+    virtual void CaretMoved() {}
+    virtual void LayoutChanged() {}
 
     void keyPressEvent(QKeyEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
-    // While one is held, BlockGeometry remembers the tops of the blocks it
-    // has measured (TBlockGeometryCache). Hold one only while neither the
-    // text nor the view can change, as inside a paint event.
-    class TGeometryHold {
-      public:
-        explicit TGeometryHold(const TMemo& Memo);
-        ~TGeometryHold();
-        TGeometryHold(const TGeometryHold&) = delete;
-        TGeometryHold& operator=(const TGeometryHold&) = delete;
-
-      private:
-        const TMemo& Memo;
-        bool Before;
-    };
+    // While the geometry is held, BlockGeometry remembers the tops of the
+    // blocks it has measured (TBlockGeometryCache).
+    bool HoldGeometry() const override;
+    void ReleaseGeometry() const override;
 
     // The block's rectangle and its layout's origin in viewport coordinates.
     QRectF BlockGeometry(const QTextBlock& Block) const;
@@ -154,6 +153,14 @@ class TMemo : public QPlainTextEdit, public TEditControl {
     TCharUnder CharUnder(QPointF Point) const;
 
   private:
+    // The laid-out line the caret stands on, its block and its column there.
+    struct TCaretLine {
+        QTextBlock Block;
+        QTextLine Line;
+        int Column = 0;
+    };
+    TCaretLine CaretTextLine() const;
+
     struct TPlace {
         QTextBlock Block;
         int Column = 0;  // within the block's text; a break character gives its end

@@ -1,30 +1,44 @@
 #include "EditHistory.h"
 
+bool TEditHistory::IsStepOfItsOwn(const TTextEdit& Edit, TKind Kind, TSelectionMark Before) {
+    switch (Kind) {
+        case TKind::Typing:
+            return Edit.Inserted.find(u'\n') != std::u16string::npos;
+        case TKind::Erasing:
+            return Before.Anchor != Before.Caret;
+        case TKind::Other:
+            break;
+    }
+    return true;
+}
+
 bool TEditHistory::Joins(const TTextEdit& Edit, TKind Kind) const {
-    if (FSealed || FDone == 0 || FDone != FSteps.size() || Kind == TKind::Other) return false;
+    if (FSealed || FDone == 0 || FDone != FSteps.size()) return false;
     const TStep& Last = FSteps.back();
     if (Last.Kind != Kind || FClean == FDone) return false;
     const TTextEdit& Previous = Last.Edits.back();
     if (Kind == TKind::Typing)
         return Edit.Removed.empty() &&
                Edit.Pos == Previous.Pos + std::int32_t(Previous.Inserted.size());
-    // Backspace erases just before the last erased character, Delete just at it.
-    return Edit.Inserted.empty() && (Edit.Pos + std::int32_t(Edit.Removed.size()) == Previous.Pos ||
-                                     Edit.Pos == Previous.Pos);
+    // Delete erases just at the last erased character, Backspace just before it.
+    if (!Edit.Inserted.empty()) return false;
+    return Last.Forward ? Edit.Pos == Previous.Pos
+                        : Edit.Pos + std::int32_t(Edit.Removed.size()) == Previous.Pos;
 }
 
 void TEditHistory::Note(const TTextEdit& Edit, TKind Kind, TSelectionMark Before,
                         TSelectionMark After) {
-    if (Joins(Edit, Kind)) {
+    const bool OwnStep = IsStepOfItsOwn(Edit, Kind, Before);
+    if (!OwnStep && Joins(Edit, Kind)) {
         FSteps.back().Edits.push_back(Edit);
         FSteps.back().After = After;
         return;
     }
     FSteps.resize(FDone);
     if (FClean != NoClean && FClean > FDone) FClean = NoClean;
-    FSteps.push_back({{Edit}, Kind, Before, After});
+    FSteps.push_back({{Edit}, Kind, Before, After, Before.Caret == Edit.Pos});
     FDone = FSteps.size();
-    FSealed = Kind == TKind::Other;
+    FSealed = OwnStep;
 }
 
 void TEditHistory::Seal() { FSealed = true; }

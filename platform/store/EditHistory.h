@@ -21,9 +21,11 @@ struct TSelectionMark {
 };
 
 // The undo and redo history of a store's edits, in groups: characters typed
-// one after the other form one step, as do characters erased one after the
-// other in the same direction; any other edit is a step of its own, and
-// Seal() ends the step being built (the caret moved elsewhere). Toolkit-free.
+// one after the other form one step (a typed line break is a step of its
+// own), as do characters erased one after the other in the same direction
+// (erasing a selection is a step of its own); any other edit is a step of its
+// own, and Seal() ends the step being built (the caret moved elsewhere).
+// Toolkit-free.
 class TEditHistory {
   public:
     enum class TKind { Typing, Erasing, Other };
@@ -52,8 +54,12 @@ class TEditHistory {
         TKind Kind = TKind::Other;
         TSelectionMark Before;
         TSelectionMark After;
+        // Erasing: the caret stood before what it erased (Delete), not after
+        // it (Backspace).
+        bool Forward = false;
     };
 
+    static bool IsStepOfItsOwn(const TTextEdit& Edit, TKind Kind, TSelectionMark Before);
     bool Joins(const TTextEdit& Edit, TKind Kind) const;
 
     std::vector<TStep> FSteps;

@@ -136,7 +136,7 @@ class ColorMemoTest : public testing::Test {
         Show(
             u"see \x1E"
             u"docs\x1F here");
-        Memo.SetOnHotSpotClick([this](TColorMemo& Sender, const std::u16string& SRC) {
+        Memo.SetOnHotSpotClick([this](TColorMemoBase& Sender, const std::u16string& SRC) {
             EXPECT_EQ(&Sender, &Memo);
             Clicked.push_back(SRC);
         });
@@ -344,7 +344,7 @@ TEST_F(ColorMemoTest, APauseScansNoOtherLineWhenOnlyTheCaretsLineChangedColours)
     QTest::qWait(100);
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        Memo.SetOnCaretLineOnly([&](TColorMemo&) { return Case.Answer(); });
+        Memo.SetOnCaretLineOnly([&](TColorMemoBase&) { return Case.Answer(); });
         Passes.clear();
         QTest::keyClick(&Memo, Qt::Key_X);
         QTest::qWait(150);
@@ -550,7 +550,7 @@ TEST_F(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
         {"OnHotSpotClick",
          [&] {
              Memo.SetOnHotSpotClick(
-                 [&](TColorMemo&, const std::u16string&) { Fail("OnHotSpotClick"); });
+                 [&](TColorMemoBase&, const std::u16string&) { Fail("OnHotSpotClick"); });
          },
          [&] {
              QTest::mouseMove(Memo.viewport(), PointAt(1));
@@ -559,32 +559,30 @@ TEST_F(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
          }},
         {"OnMouseDown",
          [&] {
-             Memo.SetOnMouseDown([&](TColorMemo&, Qt::MouseButton, Qt::KeyboardModifiers, TPointF) {
-                 Fail("OnMouseDown");
-             });
+             Memo.SetOnMouseDown([&](TColorMemoBase&, Qt::MouseButton, Qt::KeyboardModifiers,
+                                     TPointF) { Fail("OnMouseDown"); });
          },
          [&] { QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs); }},
         {"OnMouseUp",
          [&] {
-             Memo.SetOnMouseUp([&](TColorMemo&, Qt::MouseButton, Qt::KeyboardModifiers, TPointF) {
-                 Fail("OnMouseUp");
-             });
+             Memo.SetOnMouseUp([&](TColorMemoBase&, Qt::MouseButton, Qt::KeyboardModifiers,
+                                   TPointF) { Fail("OnMouseUp"); });
          },
          [&] { QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs); }},
         {"OnMouseMove",
          [&] {
              Memo.SetOnMouseMove(
-                 [&](TColorMemo&, Qt::KeyboardModifiers, TPointF) { Fail("OnMouseMove"); });
+                 [&](TColorMemoBase&, Qt::KeyboardModifiers, TPointF) { Fail("OnMouseMove"); });
          },
          [&] { QTest::mouseMove(Memo.viewport(), PointAt(2)); }},
         {"OnKeyUp", [&] { Memo.SetOnKeyUp([&](int&, Qt::KeyboardModifiers) { Fail("OnKeyUp"); }); },
          [&] { QTest::keyClick(&Memo, Qt::Key_End); }},
-        {"OnHScroll", [&] { Memo.SetOnHScroll([&](TColorMemo&) { Fail("OnHScroll"); }); },
+        {"OnHScroll", [&] { Memo.SetOnHScroll([&](TColorMemoBase&) { Fail("OnHScroll"); }); },
          [&] {
              QScrollBar* Bar = Memo.horizontalScrollBar();
              Bar->setValue(Bar->value() > 0 ? 0 : 30);
          }},
-        {"OnVScroll", [&] { Memo.SetOnVScroll([&](TColorMemo&) { Fail("OnVScroll"); }); },
+        {"OnVScroll", [&] { Memo.SetOnVScroll([&](TColorMemoBase&) { Fail("OnVScroll"); }); },
          [&] { Memo.verticalScrollBar()->setValue(Memo.verticalScrollBar()->value() + 3); }},
         {"OnChange", [&] { Memo.SetOnChange([&] { Fail("OnChange"); }); },
          [&] { Memo.SetSelText(u"y"); }},

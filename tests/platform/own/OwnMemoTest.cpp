@@ -111,6 +111,34 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
     }
 }
 
+TEST_F(OwnMemoBesideMemoTest, TheCaretScrollsIntoViewAsInTMemo) {
+    OnBoth([](TEditControl& Edit) {
+        Edit.LoadText(ManyLines(100) + u"\r\n" + std::u16string(400, u'x'));
+    });
+    // Down from the top, up from there, and out to the long last line's end.
+    for (const auto& [Line, Column] : std::initializer_list<std::pair<int, int>>{{14, 2},
+                                                                                 {15, 2},
+                                                                                 {30, 2},
+                                                                                 {29, 2},
+                                                                                 {10, 2},
+                                                                                 {3, 2},
+                                                                                 {100, 400},
+                                                                                 {100, 200},
+                                                                                 {100, 150},
+                                                                                 {100, 390},
+                                                                                 {100, 380},
+                                                                                 {100, 100},
+                                                                                 {60, 2}}) {
+        OnBoth([&](TEditControl& Edit) {
+            Edit.SetSelStart(Edit.LineIndex(Line) + Column);
+            Edit.SetSelLength(0);
+        });
+        EXPECT_EQ(Own.FirstVisibleLine(), Plain.FirstVisibleLine()) << Line;
+        EXPECT_NEAR(Own.horizontalScrollBar()->value(), Plain.horizontalScrollBar()->value(), 8)
+            << Line;
+    }
+}
+
 // The number of pixels in which two pictures differ; -1 for other sizes.
 int DifferingPixels(const QImage& Want, const QImage& Have) {
     if (Want.size() != Have.size()) return -1;
@@ -240,6 +268,29 @@ TEST_F(OwnMemoTest, DragAndShiftClickSelect) {
     EXPECT_EQ(Memo.SelLength(), 3);
 }
 
+TEST_F(OwnMemoTest, ADragBelowTheViewScrollsOnUntilReleased) {
+    Memo.LoadText(ManyLines(300));
+    const QPoint Inside(20, 20);
+    const QPoint Below(20, Memo.viewport()->height() + 30);
+    const int Anchor = Memo.PositionAt(Inside);
+    QTest::mousePress(Memo.viewport(), Qt::LeftButton, {}, Inside);
+    QMouseEvent Drag(QEvent::MouseMove, Below, Memo.viewport()->mapToGlobal(Below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Memo.viewport(), &Drag);
+    QTest::qWait(300);
+    const int Scrolled = Memo.FirstVisibleLine();
+    EXPECT_GT(Scrolled, 1);
+    // The selection reaches the last line the view shows whole.
+    const int CaretLine = Memo.LineFromChar(Memo.SelStart() + Memo.SelLength());
+    const double Height = Memo.LineLayouts().LineHeight();
+    EXPECT_LE(Memo.LineTop(CaretLine) + Height, Memo.ClientRect().Bottom);
+    EXPECT_GT(Memo.LineTop(CaretLine + 1) + Height, Memo.ClientRect().Bottom);
+    EXPECT_EQ(Memo.SelStart(), Anchor);
+    QTest::mouseRelease(Memo.viewport(), Qt::LeftButton, {}, Below);
+    QTest::qWait(150);
+    EXPECT_EQ(Memo.FirstVisibleLine(), Scrolled);  // the scroll ended with the drag
+}
+
 // --- scrolling ---------------------------------------------------------------------------
 
 TEST_F(OwnMemoTest, TheCaretScrollsIntoViewAndTheWheelScrolls) {
@@ -293,7 +344,9 @@ TEST_F(OwnMemoTest, TypingRepaintsTheCaretsLineAlone) {
 TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
     QApplication::setCursorFlashTime(40);
     Memo.LoadText(std::u16string(1 << 20, u'x') + u"\r\nshort");
+    Memo.activateWindow();
     Memo.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Memo));  // the caret blinks only with the focus
     Memo.SetSelStart(100000);
     Memo.SetSelLength(0);  // scrolled to the middle of the line
     QApplication::processEvents();
@@ -303,9 +356,9 @@ TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
     // Measured to the caret once; what shows is a few pieces.
     EXPECT_LT(Characters, 100000 + 8 * TLineLayouts::PieceLength);
     TPaintLog Log(*Memo.viewport());
-    QTest::qWait(200);
+    // A few blinks, however long the machine takes to paint them.
+    EXPECT_TRUE(QTest::qWaitFor([&Log] { return Log.Paints >= 4; }, 10000));
     QApplication::setCursorFlashTime(1000);
-    EXPECT_GE(Log.Paints, 2);
     EXPECT_LE(Log.Painted.boundingRect().width(), 8);
     EXPECT_EQ(Memo.LineLayouts().LayoutsMade(), Layouts);
 }

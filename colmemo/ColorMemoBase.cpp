@@ -1,6 +1,5 @@
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBackingStore>
 #include <QContextMenuEvent>
@@ -10,13 +9,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "Digest.h"
+#include "EventCall.h"
 #include "QtText.h"
 
 namespace {
@@ -47,61 +45,57 @@ constexpr int BlinkSlack = 8;
 
 }  // namespace
 
-TColorMemo::TColorMemo(QWidget* Owner) : TMemo(Owner) {
-    // Qt's caret would be covered by coloured runs; the memo draws its own last.
-    setCursorWidth(0);
+void TColorMemoBase::Setup() {
+    // The control's caret would be covered by coloured runs; the memo draws its own last.
+    HideCaret();
     // Hot spots follow the pointer without a button held.
-    viewport()->setMouseTracking(true);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::RestartCaretBlink);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++FTextRevision; });
-    connect(document(), &QTextDocument::contentsChange, this, &TColorMemo::NoteEdit);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
-            [this] { ++FLayoutRevision; });
+    Widget().viewport()->setMouseTracking(true);
 }
+
+void TColorMemoBase::TextChanged() { ++FTextRevision; }
+
+void TColorMemoBase::CaretMoved() { RestartCaretBlink(); }
+
+void TColorMemoBase::LayoutChanged() { ++FLayoutRevision; }
 
 // Visits each line the viewport shows, in part or whole, above Bottom: its
 // number, its start and length in the text, and the pixels it covers across
 // the view.
 template <typename TVisit>
-void TColorMemo::ForEachVisibleLine(TVisit&& Visit, int Bottom) const {
-    const int Width = viewport()->width();
-    Bottom = std::min(Bottom, viewport()->height());
-    for (QTextBlock Block = firstVisibleBlock(); Block.isValid(); Block = Block.next()) {
-        const QRectF Geometry = BlockGeometry(Block);
-        if (Geometry.top() >= Bottom) return;
-        const int Number = Block.blockNumber();
+void TColorMemoBase::ForEachVisibleLine(TVisit&& Visit, int Bottom) const {
+    const int Width = Widget().viewport()->width();
+    for (const TVisibleLine& Line : VisibleLines(Bottom)) {
         // Cut to the view: a line partly below it is whole once what shows of it is.
-        const QRect Rect = QRectF(0, Geometry.top(), Width, Geometry.height())
+        const QRect Rect = QRectF(0, Line.Top, Width, Line.Height)
                                .toAlignedRect()
-                               .intersected(viewport()->rect());
-        Visit(Number, Block.position() + Number, Block.length() - 1, Rect);
+                               .intersected(Widget().viewport()->rect());
+        Visit(Line.Line, Line.Start, Line.Length, Rect);
     }
 }
 
-void TColorMemo::SetColorRules(const TPersistent* Rules) {
+void TColorMemoBase::SetColorRules(const TPersistent* Rules) {
     FPainter.SetColorRules(Rules);
     DrawColors(false);
 }
 
-void TColorMemo::SetRedrawAlways(bool Value) {
+void TColorMemoBase::SetRedrawAlways(bool Value) {
     FPainter.SetRedrawAlways(Value);
     DrawColors(false);
 }
 
-void TColorMemo::SetHotSpot(const TPersistent* Source) {
+void TColorMemoBase::SetHotSpot(const TPersistent* Source) {
     FPainter.SetHotSpot(Source);
     DrawColors(false);
 }
 
-void TColorMemo::SetCaretLineColor(const QColor& Color) {
+void TColorMemoBase::SetCaretLineColor(const QColor& Color) {
     if (Color == FCaretLineColor) return;
     FCaretLineColor = Color;
     FRunsValid = false;
-    viewport()->update();
+    Widget().viewport()->update();
 }
 
-void TColorMemo::Change() {
-    TMemo::Change();
+void TColorMemoBase::Changed() {
     if (RedrawAlways()) {
         DrawColors(false);
         return;
@@ -115,34 +109,35 @@ void TColorMemo::Change() {
     FTextLength = Length;
 }
 
-void TColorMemo::DrawColors(bool CurrentLineOnly) {
+void TColorMemoBase::DrawColors(bool CurrentLineOnly) {
     if (CurrentLineOnly && FPending != TPending::Full) {
         FPending = TPending::CurrentLine;
-        viewport()->update(CaretLineRect());
+        Widget().viewport()->update(CaretLineRect());
         // With a single line the caret's pass was already the whole one.
-        if (FSettleDelay > 0 && LineCount() > 1) FSettle.start(FSettleDelay, this);
+        if (FSettleDelay > 0 && LineCount() > 1) FSettle.start(FSettleDelay, &Widget());
         return;
     }
     FSettle.stop();
     FPending = TPending::Full;
-    viewport()->update();
+    Widget().viewport()->update();
 }
 
-void TColorMemo::paintEvent(QPaintEvent* Event) {
+void TColorMemoBase::Paint(QPaintEvent& Event) {
     const QRectF Band = FCaretLineColor.isValid() ? CaretRow() : QRectF();
     // Beneath everything the control draws: its text, its selection.
     if (!Band.isEmpty())
-        QPainter(viewport()).fillRect(Band.intersected(QRectF(Event->rect())), FCaretLineColor);
-    TMemo::paintEvent(Event);
+        QPainter(Widget().viewport())
+            .fillRect(Band.intersected(QRectF(Event.rect())), FCaretLineColor);
+    PaintControl(Event);
     const TGeometryHold Hold(*this);
-    QPainter Painter(viewport());
-    TQtCanvas Canvas(Painter, font(), palette(), LineMetrics(), QRectF(Event->rect()));
+    QPainter Painter(Widget().viewport());
+    TQtCanvas Canvas(Painter, Widget().font(), Widget().palette(), LineMetrics(),
+                     QRectF(Event.rect()));
     if (!Band.isEmpty()) Canvas.SetBand(Band, FCaretLineColor);
     const TPaintContext Context = PaintContext();
-    if (!RedrawLastPass(Event->region(), Canvas, Context))
-        RunPass(Event->region(), Canvas, Context);
+    if (!RedrawLastPass(Event.region(), Canvas, Context)) RunPass(Event.region(), Canvas, Context);
     DrawCaret(Painter);
-    if (OnScreen(Painter)) RecordShown(Event->region(), Context);
+    if (OnScreen(Painter)) RecordShown(Event.region(), Context);
     FPlanned = QRegion();
     FKeptNeighbours.clear();
 }
@@ -151,8 +146,8 @@ void TColorMemo::paintEvent(QPaintEvent* Event) {
 // again around the caret (its blink repaints a few pixels there: the memo's
 // own caret and the control's hidden one) and over the lines the pass found
 // without painting asked to repaint.
-bool TColorMemo::RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas,
-                                const TPaintContext& Context) {
+bool TColorMemoBase::RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas,
+                                    const TPaintContext& Context) {
     const QRect AroundCaret = CaretRect().toAlignedRect().adjusted(-BlinkSlack, -2, BlinkSlack, 2);
     const QRegion Redrawable = FRunsFull ? FPlanned.united(AroundCaret) : QRegion(AroundCaret);
     if (FPending != TPending::None || !FRunsValid || !Region.subtracted(Redrawable).isEmpty() ||
@@ -164,7 +159,8 @@ bool TColorMemo::RedrawLastPass(const QRegion& Region, TQtCanvas& Canvas,
     return Redrawn;
 }
 
-void TColorMemo::RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintContext& Context) {
+void TColorMemoBase::RunPass(const QRegion& Region, TQtCanvas& Canvas,
+                             const TPaintContext& Context) {
     const bool CurrentLineOnly =
         FPending == TPending::CurrentLine && CoversCaretLineOnly(Region.boundingRect());
     FPending = TPending::None;
@@ -185,7 +181,7 @@ void TColorMemo::RunPass(const QRegion& Region, TQtCanvas& Canvas, const TPaintC
 // one edit since the screen was last painted lies on the caret's line, the
 // lines beside it still hold the text they showed: the runs they show are
 // drawn there again.
-std::vector<TKeyDescr> TColorMemo::ShownNeighbourRuns(const QRegion& Region) {
+std::vector<TKeyDescr> TColorMemoBase::ShownNeighbourRuns(const QRegion& Region) {
     std::vector<TKeyDescr> Runs;
     if (FEdit.Revision != FTextRevision || FShownRevision + 1 != FTextRevision ||
         !FShown.Knows(ViewPlace()))
@@ -211,16 +207,15 @@ std::vector<TKeyDescr> TColorMemo::ShownNeighbourRuns(const QRegion& Region) {
 
 // Where the text last changed, in the contract's positions: typing inserts
 // one character and leaves the number of lines as it was.
-void TColorMemo::NoteEdit(int Position, int Removed, int Added) {
-    const QTextBlock Block = document()->findBlock(Position);
+void TColorMemoBase::ContentsChanged(std::int32_t Pos, int Removed, int Added) {
     const bool First = FEdit.Revision != FTextRevision + 1;
-    FEdit = {FTextRevision + 1, Position + std::max(Block.blockNumber(), 0), Added - Removed};
+    FEdit = {FTextRevision + 1, Pos, Added - Removed};
     if (!First) FEdit.Revision = 0;  // two changes at once: no single place
 }
 
 // Finds the runs of a pass over every visible line without painting, and
 // repaints only the lines that do not show them yet.
-void TColorMemo::SettleColors() {
+void TColorMemoBase::SettleColors() {
     const TGeometryHold Hold(*this);
     if (FPending == TPending::Full || !FShown.Knows(ViewPlace())) {
         DrawColors(false);
@@ -244,13 +239,13 @@ void TColorMemo::SettleColors() {
             const std::uint64_t Digest = FPainter.LineDigest(Start, Coloured ? Length : 0);
             if (FShown.Shows(Line, Digest)) return;
             FPlanned += Rect;
-            viewport()->update(Rect);
+            Widget().viewport()->update(Rect);
         });
 }
 
 // A grab paints into an image of its own and leaves the screen as it was.
-bool TColorMemo::OnScreen(QPainter& Painter) const {
-    QBackingStore* Store = viewport()->backingStore();
+bool TColorMemoBase::OnScreen(QPainter& Painter) const {
+    QBackingStore* Store = Widget().viewport()->backingStore();
     return Store && Painter.paintEngine() &&
            Painter.paintEngine()->paintDevice() == Store->paintDevice();
 }
@@ -258,7 +253,7 @@ bool TColorMemo::OnScreen(QPainter& Painter) const {
 // Whether the handler tells that only the caret's line changed colours, and
 // the screen is known to show every other visible line as it was: its pass
 // already drew it.
-bool TColorMemo::CaretLineOnlyChanged() {
+bool TColorMemoBase::CaretLineOnlyChanged() {
     if (!FOnCaretLineOnly || FPending != TPending::None) return false;
     bool Known = true;
     ForEachVisibleLine([&](std::int32_t Line, std::int32_t, std::int32_t, const QRect&) {
@@ -269,7 +264,7 @@ bool TColorMemo::CaretLineOnlyChanged() {
 }
 
 // Notes what a paint left on screen over each line it touched.
-void TColorMemo::RecordShown(const QRegion& Region, const TPaintContext& Context) {
+void TColorMemoBase::RecordShown(const QRegion& Region, const TPaintContext& Context) {
     if (!FRunsValid) {
         FShown.Forget();
         return;
@@ -298,21 +293,29 @@ void TColorMemo::RecordShown(const QRegion& Region, const TPaintContext& Context
         Region.boundingRect().bottom() + 1);
 }
 
-std::uint64_t TColorMemo::ViewPlace() const {
+std::uint64_t TColorMemoBase::ViewPlace() const {
     TDigest Place;
-    for (const int Part :
-         {horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
-          viewport()->height(), firstVisibleBlock().blockNumber(), blockCount()})
+    for (const int Part : {Widget().horizontalScrollBar()->value(),
+                           Widget().verticalScrollBar()->value(), Widget().viewport()->width(),
+                           Widget().viewport()->height(), FirstVisibleLine(), LineCount()})
         Place.Add(static_cast<std::uint64_t>(Part));
     Place.Add(FLookRevision);
     return Place.Value();
+}
+
+// Runs a user's event handler; an error it raises goes to the error handler.
+// False when it raised one.
+template <typename TBody>
+bool TColorMemoBase::CallEvent(TBody&& Body) {
+    return CallEventHandler(std::forward<TBody>(Body),
+                            [this](const std::string& Message) { ReportError(Message); });
 }
 
 // No error may leave a paint event, nor may a message box open inside one:
 // the error is reported after the paint, once until a pass succeeds again
 // (every repaint would raise it anew).
 template <typename TBody>
-bool TColorMemo::CallPaintEvent(TBody&& Body) {
+bool TColorMemoBase::CallPaintEvent(TBody&& Body) {
     std::string Message;
     try {
         Body();
@@ -324,51 +327,34 @@ bool TColorMemo::CallPaintEvent(TBody&& Body) {
     }
     if (!FPaintFailing)
         QMetaObject::invokeMethod(
-            this, [this, Message] { ReportEventError(Message); }, Qt::QueuedConnection);
+            &Widget(), [this, Message] { ReportError(Message); }, Qt::QueuedConnection);
     FPaintFailing = true;
     return false;
 }
 
-TColorMemo::TViewStamp TColorMemo::ViewStamp() const {
-    const QTextCursor Cursor = textCursor();
-    return {FTextRevision,
-            Cursor.position(),
-            Cursor.anchor(),
-            horizontalScrollBar()->value(),
-            verticalScrollBar()->value(),
-            viewport()->size()};
+TColorMemoBase::TViewStamp TColorMemoBase::ViewStamp() const {
+    return {FTextRevision, SelectionMark(), Widget().horizontalScrollBar()->value(),
+            Widget().verticalScrollBar()->value(), Widget().viewport()->size()};
 }
 
-void TColorMemo::changeEvent(QEvent* Event) {
-    TMemo::changeEvent(Event);
+void TColorMemoBase::LookChanged() {
     FRunsValid = false;  // font, palette, enabled state: the pass reads them
     ++FLookRevision;
     ++FLayoutRevision;
 }
 
-TPaintContext TColorMemo::PaintContext() const {
+TPaintContext TColorMemoBase::PaintContext() const {
     TPaintContext Context;
     Context.ColoringCapable = FColoringCapable;
-    Context.Enabled = isEnabled();
-    Context.Visible = isVisible();
-    Context.HasParent = parentWidget() != nullptr;
+    Context.Enabled = Widget().isEnabled();
+    Context.Visible = Widget().isVisible();
+    Context.HasParent = Widget().parentWidget() != nullptr;
     return Context;
-}
-
-TQtCanvas::TMetrics TColorMemo::LineMetrics() const {
-    const QTextBlock Block = firstVisibleBlock();
-    const QTextLayout* Layout = Block.isValid() ? Block.layout() : nullptr;
-    if (Layout && Layout->lineCount() > 0) {
-        const QTextLine Line = Layout->lineAt(0);
-        return {Line.height(), Line.ascent()};
-    }
-    const QFontMetricsF Metrics(font());
-    return {Metrics.height(), Metrics.ascent()};
 }
 
 // Measured once for each place of the caret and state of the layout: a key
 // asks for it several times, and each measure lays the caret's line out again.
-QRectF TColorMemo::CaretRect() const {
+QRectF TColorMemoBase::CaretRect() const {
     const TCaretPlace Place{ViewStamp(), FLayoutRevision};
     if (FCaretKnown && FCaretPlace == Place) return FCaretRect;
     FCaretRect = MeasureCaret();
@@ -377,97 +363,62 @@ QRectF TColorMemo::CaretRect() const {
     return FCaretRect;
 }
 
-// The laid-out line the caret stands on, its block and its column there.
-TColorMemo::TCaretLine TColorMemo::CaretTextLine() const {
-    const QTextCursor Cursor = textCursor();
-    const QTextBlock Block = Cursor.block();
-    const QTextLayout* Layout = Block.layout();
-    if (!Layout || Layout->lineCount() == 0) return {};
-    const int Column = Cursor.position() - Block.position();
-    QTextLine Line = Layout->lineForTextPosition(Column);
-    if (!Line.isValid()) Line = Layout->lineAt(Layout->lineCount() - 1);
-    return {Block, Line, Column};
-}
-
-QRectF TColorMemo::MeasureCaret() const {
-    const TCaretLine Caret = CaretTextLine();
-    if (!Caret.Line.isValid()) return {};
-    const QPointF Origin = LayoutOrigin(Caret.Block);
-    return QRectF(Origin.x() + Caret.Line.cursorToX(Caret.Column), Origin.y() + Caret.Line.y(), 1,
-                  Caret.Line.height());
-}
-
-// The caret's row across the view, where the band lies; found without
-// measuring along the line, which costs on a long one.
-QRectF TColorMemo::CaretRow() const {
-    const TCaretLine Caret = CaretTextLine();
-    if (!Caret.Line.isValid()) return {};
-    return QRectF(0, LayoutOrigin(Caret.Block).y() + Caret.Line.y(), viewport()->width(),
-                  Caret.Line.height());
-}
-
-QRect TColorMemo::CaretLineRect() const {
+QRect TColorMemoBase::CaretLineRect() const {
     // A pixel of slack above and below: the control rounds its own line
     // rectangles either way.
     const QRectF Caret = CaretRect();
     const int Top = static_cast<int>(std::floor(Caret.top())) - 1;
     const int Bottom = static_cast<int>(std::ceil(Caret.bottom())) + 1;
-    return QRect(0, Top, viewport()->width(), Bottom - Top);
+    return QRect(0, Top, Widget().viewport()->width(), Bottom - Top);
 }
 
 // The control repaints the last line together with the margin below it,
 // where no other line can be.
-bool TColorMemo::CoversCaretLineOnly(const QRect& Rect) const {
+bool TColorMemoBase::CoversCaretLineOnly(const QRect& Rect) const {
     QRect Line = CaretLineRect();
-    if (!textCursor().block().next().isValid())
-        Line.setBottom(std::max(Line.bottom(), viewport()->rect().bottom()));
+    if (CaretOnLastLine())
+        Line.setBottom(std::max(Line.bottom(), Widget().viewport()->rect().bottom()));
     return Line.contains(Rect);
 }
 
-void TColorMemo::DrawCaret(QPainter& Painter) const {
-    if (!FCaretOn || !hasFocus() || isReadOnly()) return;
-    Painter.fillRect(CaretRect(), palette().color(QPalette::Text));
+void TColorMemoBase::DrawCaret(QPainter& Painter) const {
+    if (!FCaretOn || !Widget().hasFocus() || ReadOnly()) return;
+    Painter.fillRect(CaretRect(), Widget().palette().color(QPalette::Text));
 }
 
-void TColorMemo::RestartCaretBlink() {
+void TColorMemoBase::RestartCaretBlink() {
     FCaretOn = true;
     const int Flash = QApplication::cursorFlashTime();
-    if (Flash > 0 && hasFocus()) {
-        FCaretBlink.start(Flash / 2, this);
+    if (Flash > 0 && Widget().hasFocus()) {
+        FCaretBlink.start(Flash / 2, &Widget());
     } else {
         FCaretBlink.stop();
     }
-    viewport()->update(FCaretDrawn);
+    Widget().viewport()->update(FCaretDrawn);
     FCaretDrawn = CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0);
-    viewport()->update(FCaretDrawn);
+    Widget().viewport()->update(FCaretDrawn);
 }
 
-void TColorMemo::timerEvent(QTimerEvent* Event) {
-    if (Event->timerId() == FSettle.timerId()) {
+bool TColorMemoBase::Timer(QTimerEvent& Event) {
+    if (Event.timerId() == FSettle.timerId()) {
         FSettle.stop();
         SettleColors();
-        return;
+        return true;
     }
-    if (Event->timerId() != FCaretBlink.timerId()) {
-        TMemo::timerEvent(Event);
-        return;
-    }
+    if (Event.timerId() != FCaretBlink.timerId()) return false;
     FCaretOn = !FCaretOn;
-    viewport()->update(FCaretDrawn);
+    Widget().viewport()->update(FCaretDrawn);
+    return true;
 }
 
-void TColorMemo::focusInEvent(QFocusEvent* Event) {
-    TMemo::focusInEvent(Event);
-    RestartCaretBlink();
-}
+void TColorMemoBase::FocusIn() { RestartCaretBlink(); }
 
-void TColorMemo::focusOutEvent(QFocusEvent* Event) {
-    TMemo::focusOutEvent(Event);
+void TColorMemoBase::FocusOut() {
     FCaretBlink.stop();
-    viewport()->update(FCaretDrawn);
+    Widget().viewport()->update(FCaretDrawn);
 }
 
-void TColorMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+void TColorMemoBase::KeyDowning(int Key, Qt::KeyboardModifiers Shift) {
     // A caret key collapses the selection to its end first; the control then
     // moves the caret from there.
     if (SelLength() > 0 && NoModifiers(Shift) && IsCaretKey(Key)) {
@@ -476,46 +427,38 @@ void TColorMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
         SetSelStart(End);
         DrawColors(false);
     }
-    TMemo::KeyDown(Key, Shift);
 }
 
-void TColorMemo::keyReleaseEvent(QKeyEvent* Event) {
-    TMemo::keyReleaseEvent(Event);
-    const Qt::KeyboardModifiers Shift = Event->modifiers() & ~Qt::ShiftModifier;
-    if (Event->key() == Qt::Key_Shift && NoModifiers(Shift)) DrawColors(false);
-    int Key = Event->key();
-    if (FOnKeyUp) CallEvent([&] { FOnKeyUp(Key, Event->modifiers()); });
+void TColorMemoBase::KeyReleased(QKeyEvent& Event) {
+    const Qt::KeyboardModifiers Shift = Event.modifiers() & ~Qt::ShiftModifier;
+    if (Event.key() == Qt::Key_Shift && NoModifiers(Shift)) DrawColors(false);
+    int Key = Event.key();
+    if (FOnKeyUp) CallEvent([&] { FOnKeyUp(Key, Event.modifiers()); });
 }
 
-void TColorMemo::mousePressEvent(QMouseEvent* Event) {
-    TMemo::mousePressEvent(Event);
-    if (Event->button() == Qt::LeftButton && Event->modifiers() == Qt::NoModifier)
-        DrawColors(false);
-    const TPointF Point = ToPoint(Event->position());
+void TColorMemoBase::MousePressed(QMouseEvent& Event) {
+    if (Event.button() == Qt::LeftButton && Event.modifiers() == Qt::NoModifier) DrawColors(false);
+    const TPointF Point = ToPoint(Event.position());
     if (FOnMouseDown)
-        CallEvent([&] { FOnMouseDown(*this, Event->button(), Event->modifiers(), Point); });
+        CallEvent([&] { FOnMouseDown(*this, Event.button(), Event.modifiers(), Point); });
 }
 
-void TColorMemo::mouseReleaseEvent(QMouseEvent* Event) {
-    TMemo::mouseReleaseEvent(Event);
-    const TPointF Point = ToPoint(Event->position());
-    if (Event->button() == Qt::LeftButton) DrawColors(false);
-    if (FOnMouseUp)
-        CallEvent([&] { FOnMouseUp(*this, Event->button(), Event->modifiers(), Point); });
+void TColorMemoBase::MouseReleased(QMouseEvent& Event) {
+    const TPointF Point = ToPoint(Event.position());
+    if (Event.button() == Qt::LeftButton) DrawColors(false);
+    if (FOnMouseUp) CallEvent([&] { FOnMouseUp(*this, Event.button(), Event.modifiers(), Point); });
     if (!FOverHotSpot) return;
     const THit Hit = HotSpotAt(Point);
     if (Hit.Over && FOnHotSpotClick) CallEvent([&] { FOnHotSpotClick(*this, Hit.SRC); });
 }
 
-void TColorMemo::mouseMoveEvent(QMouseEvent* Event) {
-    TMemo::mouseMoveEvent(Event);
-    const TPointF Point = ToPoint(Event->position());
+void TColorMemoBase::MouseMoved(QMouseEvent& Event) {
+    const TPointF Point = ToPoint(Event.position());
     if (HotSpot().Active) UpdateHotSpotCursor(Point);
-    if (FOnMouseMove) CallEvent([&] { FOnMouseMove(*this, Event->modifiers(), Point); });
+    if (FOnMouseMove) CallEvent([&] { FOnMouseMove(*this, Event.modifiers(), Point); });
 }
 
-void TColorMemo::scrollContentsBy(int Dx, int Dy) {
-    TMemo::scrollContentsBy(Dx, Dy);
+void TColorMemoBase::Scrolled(int Dx, int Dy) {
     if (Dx != 0 && FOnHScroll) CallEvent([&] { FOnHScroll(*this); });
     if (Dy != 0 && FOnVScroll) CallEvent([&] { FOnVScroll(*this); });
     DrawColors(false);
@@ -524,36 +467,37 @@ void TColorMemo::scrollContentsBy(int Dx, int Dy) {
 // A right click on a hot spot is that hot spot's click, raised on release:
 // the control's menu, which Qt opens on the press here, would take the
 // release away.
-void TColorMemo::contextMenuEvent(QContextMenuEvent* Event) {
-    if (Event->reason() == QContextMenuEvent::Mouse && HotSpot().Active &&
-        HotSpotAt(ToPoint(Event->pos())).Over) {
-        Event->accept();
-        return;
+bool TColorMemoBase::ContextMenu(QContextMenuEvent& Event) {
+    if (Event.reason() == QContextMenuEvent::Mouse && HotSpot().Active &&
+        HotSpotAt(ToPoint(Event.pos())).Over) {
+        Event.accept();
+        return true;
     }
-    TMemo::contextMenuEvent(Event);
+    return false;
 }
 
-void TColorMemo::UpdateHotSpotCursor(TPointF Point) {
+void TColorMemoBase::UpdateHotSpotCursor(TPointF Point) {
     const bool Over = HotSpotAt(Point).Over;
     if (Over == FOverHotSpot) return;
     FOverHotSpot = Over;
     if (Over) {
-        viewport()->setCursor(Qt::PointingHandCursor);
-    } else if (parentWidget() && parentWidget()->testAttribute(Qt::WA_SetCursor)) {
-        viewport()->setCursor(parentWidget()->cursor());
+        Widget().viewport()->setCursor(Qt::PointingHandCursor);
+    } else if (Widget().parentWidget() &&
+               Widget().parentWidget()->testAttribute(Qt::WA_SetCursor)) {
+        Widget().viewport()->setCursor(Widget().parentWidget()->cursor());
     } else {
-        viewport()->setCursor(Qt::IBeamCursor);  // the text area's own cursor
+        Widget().viewport()->setCursor(Qt::IBeamCursor);  // the text area's own cursor
     }
 }
 
 // The point is over a hot spot when an end marker follows the character under
 // it on its line with no begin marker before that; the closing marker counts,
 // the opening one not.
-TColorMemo::THit TColorMemo::HotSpotAt(TPointF Point) const {
-    const TCharUnder Under = CharUnder(QPointF(Point.X, Point.Y));
-    if (!Under.Block.isValid()) return {};
-    const std::u16string Line = ToU16(Under.Block.text());
-    const auto Column = static_cast<std::int32_t>(Under.Column);
+TColorMemoBase::THit TColorMemoBase::HotSpotAt(TPointF Point) const {
+    const TCharAt Under = CharAt(QPointF(Point.X, Point.Y));
+    if (!Under.Valid) return {};
+    const std::u16string Line = GetLine(Under.Line);
+    const std::int32_t Column = Under.Column;
     if (Column < 0 || Column > static_cast<std::int32_t>(Line.size())) return {};
     const char16_t Begin = static_cast<unsigned char>(HotSpot().BeginChar);
     const char16_t End = static_cast<unsigned char>(HotSpot().EndChar);
