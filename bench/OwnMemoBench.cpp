@@ -2,9 +2,12 @@
 // QPlainTextEdit: processor time to open a 9 MB script until the program is
 // quiet, the peak memory with it open (each in a fresh child process), and
 // the processor time spent idle while the caret blinks, on a 1 MB single line
-// and on a 10 KB file.
+// and on a 10 KB file, and a keystroke in the middle of the 1 MB line to its
+// repaint.
 #include <QApplication>
 #include <QFile>
+#include <QTest>
+#include <QTextCursor>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -51,18 +54,30 @@ void OpenInOwn(TOwnMemo& Memo, const std::string& Path) {
 struct TShown {
     std::unique_ptr<QWidget> Widget;
     std::function<void(const std::string&)> Open;
+    // Moves the caret to a position of the text and scrolls it into view.
+    std::function<void(int)> PlaceCaret;
 };
 
 TShown Show(const std::string& Kind) {
     if (Kind == Own) {
         std::unique_ptr<TOwnMemo> Memo = ShowOwnMemo();
         TOwnMemo* Raw = Memo.get();
-        return {std::move(Memo), [Raw](const std::string& Path) { OpenInOwn(*Raw, Path); }};
+        return {std::move(Memo), [Raw](const std::string& Path) { OpenInOwn(*Raw, Path); },
+                [Raw](int Pos) {
+                    Raw->SetSelStart(Pos);
+                    Raw->SetSelLength(0);
+                }};
     }
     std::unique_ptr<QPlainTextEdit> Edit = ShowBareEdit();
     Edit->setFocus();
     QPlainTextEdit* Raw = Edit.get();
-    return {std::move(Edit), [Raw](const std::string& Path) { OpenInBare(*Raw, Path); }};
+    return {std::move(Edit), [Raw](const std::string& Path) { OpenInBare(*Raw, Path); },
+            [Raw](int Pos) {
+                QTextCursor Cursor = Raw->textCursor();
+                Cursor.setPosition(Pos);
+                Raw->setTextCursor(Cursor);
+                Raw->ensureCursorVisible();
+            }};
 }
 
 double CpuSeconds(std::chrono::nanoseconds Time) {
@@ -100,6 +115,21 @@ void IdleWhileBlinking(benchmark::State& State, const std::string& Kind, const s
     }
     QApplication::setCursorFlashTime(0);
     State.counters["CpuMsPerSecond"] = PerSecond;
+}
+
+// Typing in the middle of the line, the caret scrolled into view first: each
+// key until the control has painted.
+void KeystrokeOnLongLine(benchmark::State& State, const std::string& Kind,
+                         const std::string& Path) {
+    TShown Control = Show(Kind);
+    Control.Open(Path);
+    RunUntilQuiet();
+    Control.PlaceCaret(500000);
+    RunUntilQuiet();
+    for (auto _ : State) {
+        QTest::keyClick(Control.Widget.get(), Qt::Key_A);
+        QApplication::processEvents();
+    }
 }
 
 int OpenInChild(int argc, char** argv) {
@@ -148,6 +178,14 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
         Add("OwnIdleBlinking/" + Kind + "/file/10KB", [&Files, Kind](benchmark::State& State) {
             IdleWhileBlinking(State, Kind, Files.Path({.Bytes = 10 * KB}));
         })->Iterations(1);
+        benchmark::RegisterBenchmark(
+            ("OwnKeystroke/" + Kind + "/longline/1MB").c_str(),
+            [&Files, Kind](benchmark::State& State) {
+                KeystrokeOnLongLine(State, Kind, Files.Path({.Bytes = 1 * MB, .Minified = true}));
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(Kind == Own ? 200 : 10);
     }
 }
 

@@ -43,15 +43,15 @@ void TLineLayouts::MeasureHeight() {
 double TLineLayouts::XOf(std::int32_t Line, std::int32_t Column) {
     TRecord& Rec = Record(Line);
     Column = std::clamp(Column, 0, Rec.Length);
-    const std::size_t Piece = PieceOf(Line, Rec, Column);
-    const QTextLayout& Laid = Layout(Line, Rec, Piece);
+    const std::size_t Piece = PieceOf(Rec, Column);
+    const QTextLayout& Laid = Layout(Rec, Piece);
     return Rec.X[Piece] + Laid.lineAt(0).cursorToX(Column - Rec.Starts[Piece]);
 }
 
 std::int32_t TLineLayouts::ColumnAt(std::int32_t Line, double X, bool OnCharacter) {
     TRecord& Rec = Record(Line);
-    const std::size_t Piece = PieceAtX(Line, Rec, X);
-    const QTextLayout& Laid = Layout(Line, Rec, Piece);
+    const std::size_t Piece = PieceAtX(Rec, X);
+    const QTextLayout& Laid = Layout(Rec, Piece);
     const int At = Laid.lineAt(0).xToCursor(
         X - Rec.X[Piece],
         OnCharacter ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
@@ -67,11 +67,11 @@ std::optional<double> TLineLayouts::KnownWidth(std::int32_t Line) const {
 void TLineLayouts::ForEachPiece(std::int32_t Line, double Left, double Right,
                                 const std::function<void(const TPiece&)>& Visit) {
     TRecord& Rec = Record(Line);
-    for (std::size_t Piece = PieceAtX(Line, Rec, Left);; ++Piece) {
-        const QTextLayout& Laid = Layout(Line, Rec, Piece);
+    for (std::size_t Piece = PieceAtX(Rec, Left);; ++Piece) {
+        const QTextLayout& Laid = Layout(Rec, Piece);
         Visit({&Laid, Rec.Starts[Piece], Rec.X[Piece]});
         if (Rec.X[Piece + 1] >= Right) break;
-        if (Piece + 2 >= Rec.Starts.size() && !Extend(Line, Rec)) break;
+        if (Piece + 2 >= Rec.Starts.size() && !Extend(Rec)) break;
     }
 }
 
@@ -102,15 +102,15 @@ void TLineLayouts::KeepOnly(std::int32_t First, std::int32_t Last) {
 TLineLayouts::TRecord& TLineLayouts::Record(std::int32_t Line) {
     const auto [Found, Added] = Lines.try_emplace(Line);
     if (Added) Found->second.Length = Store.LineLength(Line);
+    Found->second.Start = Store.LineStart(Line);
     return Found->second;
 }
 
-std::int32_t TLineLayouts::PieceEnd(std::int32_t Line, const TRecord& Rec,
-                                    std::int32_t From) const {
+std::int32_t TLineLayouts::PieceEnd(const TRecord& Rec, std::int32_t From) const {
     if (Rec.Length <= LongLine) return Rec.Length;
     // Never inside a surrogate pair, nor right after a tab: a layout ending
     // in a tab puts its end at its last tab stop.
-    const std::int32_t Start = Store.LineStart(Line);
+    const std::int32_t Start = Rec.Start;
     std::int32_t End = std::min(Rec.Length, From + PieceLength);
     while (End < Rec.Length && (QChar::isHighSurrogate(Store.At(Start + End - 1)) ||
                                 Store.At(Start + End - 1) == u'\t'))
@@ -120,11 +120,11 @@ std::int32_t TLineLayouts::PieceEnd(std::int32_t Line, const TRecord& Rec,
 
 // Measures the next piece of the line; false when the record already reaches
 // the line's end.
-bool TLineLayouts::Extend(std::int32_t Line, TRecord& Rec) {
+bool TLineLayouts::Extend(TRecord& Rec) {
     if (Rec.Complete()) return false;
     const std::int32_t From = Rec.Starts.back();
-    const std::int32_t To = PieceEnd(Line, Rec, From);
-    std::unique_ptr<QTextLayout> Laid = MakeLayout(Line, From, To, Rec.X.back());
+    const std::int32_t To = PieceEnd(Rec, From);
+    std::unique_ptr<QTextLayout> Laid = MakeLayout(Rec.Start + From, Rec.Start + To, Rec.X.back());
     const double Width = Laid->lineAt(0).cursorToX(To - From);
     Rec.Layouts[Rec.Starts.size() - 1] = std::move(Laid);
     Rec.Starts.push_back(To);
@@ -134,8 +134,8 @@ bool TLineLayouts::Extend(std::int32_t Line, TRecord& Rec) {
 
 // The piece holding Column: a column on a boundary starts the later piece,
 // the line's end is in the last one.
-std::size_t TLineLayouts::PieceOf(std::int32_t Line, TRecord& Rec, std::int32_t Column) {
-    while (Rec.Starts.back() <= Column && Extend(Line, Rec)) {
+std::size_t TLineLayouts::PieceOf(TRecord& Rec, std::int32_t Column) {
+    while (Rec.Starts.back() <= Column && Extend(Rec)) {
     }
     std::size_t Piece = Rec.Starts.size() - 2;
     while (Piece > 0 && Rec.Starts[Piece] > Column) --Piece;
@@ -146,10 +146,10 @@ std::size_t TLineLayouts::PieceOf(std::int32_t Line, TRecord& Rec, std::int32_t 
     return Piece;
 }
 
-std::size_t TLineLayouts::PieceAtX(std::int32_t Line, TRecord& Rec, double X) {
-    while (Rec.X.back() <= X && Extend(Line, Rec)) {
+std::size_t TLineLayouts::PieceAtX(TRecord& Rec, double X) {
+    while (Rec.X.back() <= X && Extend(Rec)) {
     }
-    if (Rec.Starts.size() == 1) Extend(Line, Rec);  // an empty line is one empty piece
+    if (Rec.Starts.size() == 1) Extend(Rec);  // an empty line is one empty piece
     std::size_t Piece = Rec.Starts.size() - 2;
     while (Piece > 0 && Rec.X[Piece] > X) --Piece;
     const auto Near = [Piece](std::size_t Index) {
@@ -159,16 +159,19 @@ std::size_t TLineLayouts::PieceAtX(std::int32_t Line, TRecord& Rec, double X) {
     return Piece;
 }
 
-const QTextLayout& TLineLayouts::Layout(std::int32_t Line, TRecord& Rec, std::size_t Piece) {
+const QTextLayout& TLineLayouts::Layout(TRecord& Rec, std::size_t Piece) {
     std::unique_ptr<QTextLayout>& Laid = Rec.Layouts[Piece];
-    if (!Laid) Laid = MakeLayout(Line, Rec.Starts[Piece], Rec.Starts[Piece + 1], Rec.X[Piece]);
+    if (!Laid)
+        Laid = MakeLayout(Rec.Start + Rec.Starts[Piece], Rec.Start + Rec.Starts[Piece + 1],
+                          Rec.X[Piece]);
     return *Laid;
 }
 
-// A piece that starts at X sets its tab stops where the line's own fall.
-std::unique_ptr<QTextLayout> TLineLayouts::MakeLayout(std::int32_t Line, std::int32_t From,
-                                                      std::int32_t To, double X) {
-    const QString Text = DisplayText(Store.Range(Store.LineStart(Line) + From, To - From));
+// The layout of the store's text From..To, a piece that starts at X: its tab
+// stops fall where the line's own do.
+std::unique_ptr<QTextLayout> TLineLayouts::MakeLayout(std::int32_t From, std::int32_t To,
+                                                      double X) {
+    const QString Text = DisplayText(Store.Range(From, To - From));
     auto Laid = std::make_unique<QTextLayout>(Text, Font);
     QTextOption Option;
     Option.setWrapMode(QTextOption::NoWrap);

@@ -85,6 +85,9 @@ class TLineLayouts {
 
   private:
     struct TRecord {
+        // Where the line starts in the store, taken again at every lookup
+        // (an edit above moves it) and used by all the pieces it measures.
+        std::int32_t Start = 0;
         std::int32_t Length = 0;
         // Starts[i] and X[i]: where piece i starts; once the record reaches the
         // line's end the last entry is (Length, width).
@@ -95,13 +98,12 @@ class TLineLayouts {
     };
 
     TRecord& Record(std::int32_t Line);
-    std::int32_t PieceEnd(std::int32_t Line, const TRecord& Record, std::int32_t From) const;
-    bool Extend(std::int32_t Line, TRecord& Record);
-    std::size_t PieceOf(std::int32_t Line, TRecord& Record, std::int32_t Column);
-    std::size_t PieceAtX(std::int32_t Line, TRecord& Record, double X);
-    const QTextLayout& Layout(std::int32_t Line, TRecord& Record, std::size_t Piece);
-    std::unique_ptr<QTextLayout> MakeLayout(std::int32_t Line, std::int32_t From, std::int32_t To,
-                                            double X);
+    std::int32_t PieceEnd(const TRecord& Record, std::int32_t From) const;
+    bool Extend(TRecord& Record);
+    std::size_t PieceOf(TRecord& Record, std::int32_t Column);
+    std::size_t PieceAtX(TRecord& Record, double X);
+    const QTextLayout& Layout(TRecord& Record, std::size_t Piece);
+    std::unique_ptr<QTextLayout> MakeLayout(std::int32_t From, std::int32_t To, double X);
     void MeasureHeight();
 
     const TTextStore& Store;

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "OwnMemoAccessible.h"
+
 namespace {
 
 // The edit control's tab stops when none are set: 32 quarters of a character.
@@ -46,7 +48,13 @@ TOwnMemo::TOwnMemo(QWidget* Parent) : QAbstractScrollArea(Parent) {
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    TOwnMemoAccessible::Install();
     BlinkTimer.callOnTimeout(this, &TOwnMemo::Blink);
+    ScrollTimer.setInterval(50);
+    ScrollTimer.callOnTimeout(this, &TOwnMemo::AutoScroll);
     Layouts.SetFont(font());
     UpdateScrollBars();
 }
@@ -175,6 +183,8 @@ void TOwnMemo::SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCare
     // The next keystroke starts an undo step of its own.
     History.Seal();
     RestartBlink();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
 }
 
 bool TOwnMemo::Modified() const { return ForcedModified || !History.AtClean(); }
@@ -202,6 +212,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
     if (!Removed.empty() || !Inserted.empty()) {
         Text.Replace(Start, std::int32_t(Removed.size()), Inserted);
         NoteContents(Start, int(Removed.size()), int(Inserted.size()));
+        TOwnMemoAccessible::NoteEdit(*this, Start, Removed, Inserted);
         Anchor = Caret = Start + std::int32_t(Inserted.size());
         History.Note({Start, std::move(Removed), std::u16string(Inserted)}, Kind, Before,
                      {Anchor, Caret});
@@ -211,6 +222,8 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
     Goal.reset();
     RestartBlink();
     ensureCursorVisible();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
 }
 
 // Drops the layouts the change touched and repaints what moved: the line
@@ -261,6 +274,8 @@ void TOwnMemo::Restore(TSelectionMark Mark) {
     viewport()->update();
     RestartBlink();
     ensureCursorVisible();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
     Change();
 }
 

@@ -12,9 +12,15 @@
 #include "EditControl.h"
 #include "EditHistory.h"
 #include "LineLayouts.h"
+#include "OwnMemoClipboard.h"
+#include "OwnMemoInputMethod.h"
 #include "TextArea.h"
+#include "TextDrag.h"
 #include "TextStore.h"
 #include "TextView.h"
+
+class QDrag;
+class QMenu;
 
 // The text area drawn by Quillet itself: a QAbstractScrollArea over a
 // TTextStore behind the edit-control contract, with undo through TEditHistory.
@@ -36,11 +42,20 @@
 // the pieces that show; typing repaints the caret's line, a caret blink its
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
-// Left for a subclass (clipboard, X selection, drag and drop, input methods,
-// context menu, accessibility): the seams are ReplaceSelection, SelectedText,
-// PositionAt and SelectStorePositions.
+// Not here, compared with QPlainTextEdit: wrapping, rich text, a triple click
+// selecting the line, overwrite mode.
+//
+// The clipboard and the X selection (TOwnMemoClipboard), the drag of text
+// (TTextDrag), input methods (TOwnMemoInputMethod), the context menu
+// (CreateOwnMemoMenu) and what a screen reader sees (TOwnMemoAccessible) are
+// parts of their own, handed the events here (OwnMemoHooks.cpp).
 class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public virtual TTextView {
     Q_OBJECT
+    friend class TOwnMemoClipboard;
+    friend class TTextDrag;
+    friend class TOwnMemoInputMethod;
+    friend class TOwnMemoAccessible;
+    friend QMenu* CreateOwnMemoMenu(TOwnMemo& Memo, QWidget* Parent);
 
   public:
     using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
@@ -125,13 +140,32 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     void redo();
     void selectAll();
     bool isReadOnly() const { return ReadOnlyText; }
-    void setReadOnly(bool Value) { ReadOnlyText = Value; }
+    void setReadOnly(bool Value) {
+        ReadOnlyText = Value;
+        setAttribute(Qt::WA_InputMethodEnabled, !Value);
+    }
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
     double tabStopDistance() const { return Layouts.TabDistance(); }
     void setTabStopDistance(double Distance);
     // Scrolls the caret into view.
     void ensureCursorVisible();
+    void cut() {
+        CallEvent([&] { Clipboard.Cut(); });
+    }
+    void copy() {
+        CallEvent([&] { Clipboard.Copy(); });
+    }
+    void paste() {
+        CallEvent([&] { Clipboard.Paste(); });
+    }
+    bool canPaste() const { return Clipboard.CanPaste(); }
+    // The context menu's standard entries (CreateOwnMemoMenu), for the caller
+    // to add its own to; the caller owns the menu.
+    QMenu* createStandardContextMenu();
+    QMenu* createStandardContextMenu(const QPoint& Position);
+    // What an input method asks of the caret's line (TOwnMemoInputMethod).
+    QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
 
     // --- seams for the clipboard, drag and drop and input methods
     // The selection's text with CR LF breaks (SelText).
@@ -144,6 +178,10 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
 
     // For tests: the layouts made so far (TLineLayouts).
     const TLineLayouts& LineLayouts() const { return Layouts; }
+    // For tests: the contract position the drop caret shows at during a drag
+    // over the memo, -1 when none shows; the text being composed.
+    std::int32_t DropCaretPos() const;
+    QString PreeditText() const { return InputMethod.PreeditText(); }
 
   protected:
     template <typename TBody>
@@ -177,7 +215,27 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     std::int32_t StoreCaret() const { return Caret; }
     void SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret);
     const TTextStore& Store() const { return Text; }
+    // The caret's cell in viewport coordinates; empty when it is out of view
+    // (for an input method's cursor rectangle).
+    // The caret's cell in viewport coordinates; empty when it is out of view.
+    QRect CaretRect() const { return CaretRectAt(Caret); }
+    // Whether the control acts on the key itself (the clipboard's keys among
+    // them), so that it comes before the window's shortcuts; a subclass adding
+    // keys adds them here too.
+    virtual bool OwnsKey(const QKeyEvent& Event) const;
 
+    // Runs a drag this memo started (QDrag::exec); tests stand in for the
+    // platform's drag here.
+    virtual Qt::DropAction ExecDrag(QDrag& Running, Qt::DropActions Actions,
+                                    Qt::DropAction Default);
+
+    bool viewportEvent(QEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dragLeaveEvent(QDragLeaveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+    void inputMethodEvent(QInputMethodEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
@@ -215,6 +273,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     void NoteLongest(std::u16string_view Normalised);
 
     // --- moves and keys (OwnMemoInput.cpp)
+    static bool IsCommand(const QKeyEvent& Event);
+    static bool IsRedo(const QKeyEvent& Event);
     bool Command(QKeyEvent* Event);
     bool Move(int Key, Qt::KeyboardModifiers Held);
     bool Erase(int Key, Qt::KeyboardModifiers Held);
@@ -224,6 +284,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    void DragTo(QPointF Point);
+    void AutoScroll();
     void Type(const QString& Typed);
     int PageLines() const;
 
@@ -235,7 +297,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     std::int32_t VisibleLineAt(double Y) const;
     std::int32_t StorePosAt(QPointF Point) const;
     QRect LineRect(std::int32_t Line) const;
-    QRect CaretRect() const;
+    // The caret's cell at store position Pos; empty for a line out of view.
+    QRect CaretRectAt(std::int32_t Pos) const;
     void UpdateScrollBars();
     void UpdateLines(std::int32_t From, std::int32_t To);
     void PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip);
@@ -259,6 +322,9 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     bool Selecting = false;
     bool CaretShown = false;
     QTimer BlinkTimer;
+    // Runs only while a drag selection holds the pointer outside the view.
+    QTimer ScrollTimer;
+    QPointF DragPoint;
     int TabQuarters = 0;  // 0: QPlainTextEdit's 80 px
     TWordBreakProc BreakProc = nullptr;
     // The longest line in characters, as far as edits told: scroll bar widths
@@ -274,4 +340,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     // What the features were last told.
     bool ToldModified = false;
     std::int32_t ToldLineCount = 1;
+
+    TOwnMemoClipboard Clipboard{*this};
+    TTextDrag Drag{*this};
+    TOwnMemoInputMethod InputMethod{*this};
 };

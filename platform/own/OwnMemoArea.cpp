@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "OwnMemo.h"
+#include "OwnMemoMenu.h"
 
 // The text area as the window's features follow it: what changed is told to
 // the colouring memo built on the control first (its hooks), then to the
@@ -52,10 +53,5 @@ void TOwnMemo::CentreCaret() { SetFirstVisibleLine(std::max(CursorLine() - PageL
 std::int32_t TOwnMemo::LineOfOffset(std::int32_t Offset) const { return Text.LineOf(Offset); }
 
 std::unique_ptr<QMenu> TOwnMemo::StandardMenu(QPoint) {
-    auto Menu = std::make_unique<QMenu>(this);
-    Menu->addAction(tr("&Undo"), this, &TOwnMemo::undo)->setEnabled(isUndoAvailable());
-    Menu->addAction(tr("&Redo"), this, &TOwnMemo::redo)->setEnabled(isRedoAvailable());
-    Menu->addSeparator();
-    Menu->addAction(tr("Select All"), this, &TOwnMemo::selectAll);
-    return Menu;
+    return std::unique_ptr<QMenu>(CreateOwnMemoMenu(*this, this));
 }

@@ -18,6 +18,14 @@ QString LineString(const std::u16string& Line) {
     return QString(reinterpret_cast<const QChar*>(Line.data()), qsizetype(Line.size()));
 }
 
+// The next of Qt's word boundaries after Column; the line's end past the last.
+std::int32_t NextBoundary(const std::u16string& Line, std::int32_t Column) {
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, LineString(Line));
+    Finder.setPosition(Column);
+    const qsizetype Next = Finder.toNextBoundary();
+    return Next < 0 ? std::int32_t(Line.size()) : std::int32_t(Next);
+}
+
 bool Typable(QChar C) { return C == u'\t' || (C.isPrint() || C.isSurrogate()); }
 
 }  // namespace
@@ -31,7 +39,51 @@ bool TOwnMemo::event(QEvent* Event) {
             return true;
         }
     }
+    // The keys the control acts on come to it before the window's shortcuts.
+    if (Event->type() == QEvent::ShortcutOverride && OwnsKey(*static_cast<QKeyEvent*>(Event))) {
+        Event->accept();
+        return true;
+    }
     return QAbstractScrollArea::event(Event);
+}
+
+bool TOwnMemo::OwnsKey(const QKeyEvent& Event) const {
+    if (IsCommand(Event)) return true;
+    const Qt::KeyboardModifiers Held = Event.modifiers() & ~Qt::KeypadModifier;
+    if (Held & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (Event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+            return true;
+        default:
+            break;
+    }
+    const QString Typed = Event.text();
+    return !(Held & Qt::ControlModifier) && !Typed.isEmpty() &&
+           std::all_of(Typed.begin(), Typed.end(), Typable);
+}
+
+bool TOwnMemo::IsCommand(const QKeyEvent& Event) {
+    return IsRedo(Event) || Event.matches(QKeySequence::Undo) ||
+           Event.matches(QKeySequence::SelectAll) || TOwnMemoClipboard::Binds(Event);
+}
+
+bool TOwnMemo::IsRedo(const QKeyEvent& Event) {
+    return Event.matches(QKeySequence::Redo) ||
+           Event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           Event.keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
 void TOwnMemo::keyPressEvent(QKeyEvent* Event) {
@@ -63,19 +115,15 @@ void TOwnMemo::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TOwnMemo::Command(QKeyEvent* Event) {
-    const bool Redo = Event->matches(QKeySequence::Redo) ||
-                      Event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-                      Event->keyCombination() ==
-                          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-    if (Redo || Event->matches(QKeySequence::Undo)) {
-        if (!ReadOnlyText) Redo ? redo() : undo();
-        return true;
-    }
+    if (Clipboard.Command(*Event)) return true;
+    if (!IsCommand(*Event)) return false;
     if (Event->matches(QKeySequence::SelectAll)) {
         selectAll();
-        return true;
+        Clipboard.OfferSelection();
+    } else if (!ReadOnlyText) {
+        IsRedo(*Event) ? redo() : undo();
     }
-    return false;
+    return true;
 }
 
 void TOwnMemo::Type(const QString& Typed) {
@@ -150,20 +198,19 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
 void TOwnMemo::MoveCaret(std::int32_t To, bool Extend, bool KeepGoal) {
     const std::optional<double> Aim = Goal;
     SelectStorePositions(Extend ? Anchor : To, To);
+    if (Extend) Clipboard.OfferSelection();
     if (KeepGoal) Goal = Aim;
     if (!KeepGoal) Goal.reset();
     ensureCursorVisible();
 }
 
 // Where the caret lands Lines lines up or down, aiming at the x it had when
-// the vertical moves began; past the first or last line, that line's start or
-// end.
+// the vertical moves began; the first and last lines stop it.
 std::int32_t TOwnMemo::LineMove(std::int32_t Lines) {
     const std::int32_t Line = Text.LineOf(Caret);
+    const std::int32_t Target = std::clamp(Line + Lines, 0, Text.LineCount() - 1);
+    if (Target == Line) return Caret;
     if (!Goal) Goal = Layouts.XOf(Line, Caret - Text.LineStart(Line));
-    const std::int32_t Target = Line + Lines;
-    if (Target < 0) return 0;
-    if (Target >= Text.LineCount()) return Text.Length();
     return Text.LineStart(Target) + Layouts.ColumnAt(Target, *Goal);
 }
 
@@ -180,12 +227,13 @@ std::int32_t TOwnMemo::WordLeftOf(std::int32_t Pos) const {
     if (BreakProc)
         return Start +
                std::clamp(BreakProc(Chars.data(), Column, int(Chars.size()), WordLeft), 0, Column);
-    const QString Row = LineString(Chars);
-    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, Row);
-    Finder.setPosition(Column);
-    for (qsizetype At = Finder.toPreviousBoundary(); At > 0; At = Finder.toPreviousBoundary())
-        if (Finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem) return Start + At;
-    return Start;
+    // Back over white space, then to the word boundary before.
+    std::int32_t From = Column;
+    while (From > 0 && QChar::isSpace(Chars[std::size_t(From - 1)])) --From;
+    if (From == 0) return Start;
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, LineString(Chars));
+    Finder.setPosition(From);
+    return Start + std::int32_t(std::max<qsizetype>(Finder.toPreviousBoundary(), 0));
 }
 
 std::int32_t TOwnMemo::WordRightOf(std::int32_t Pos) const {
@@ -199,31 +247,19 @@ std::int32_t TOwnMemo::WordRightOf(std::int32_t Pos) const {
     if (BreakProc)
         return Start + std::clamp(BreakProc(Chars.data(), Column + 1, Length, WordRight),
                                   Column + 1, Length);
-    const QString Row = LineString(Chars);
-    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, Row);
-    Finder.setPosition(Column);
-    for (qsizetype At = Finder.toNextBoundary(); At >= 0 && At < Length;
-         At = Finder.toNextBoundary())
-        if (Finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem) return Start + At;
-    return Start + Length;
+    // To the next word boundary, then over white space.
+    std::int32_t To = NextBoundary(Chars, Column);
+    while (To < Length && QChar::isSpace(Chars[std::size_t(To)])) ++To;
+    return Start + To;
 }
 
-// Where Ctrl+Delete erases to: the procedure's word move, else the end of
-// Qt's word.
+// Where Ctrl+Delete erases to: the procedure's word move, else the next of
+// Qt's word boundaries.
 std::int32_t TOwnMemo::WordEndOf(std::int32_t Pos) const {
-    if (BreakProc) return WordRightOf(Pos);
     const std::int32_t Line = Text.LineOf(Pos);
     const std::int32_t Start = Text.LineStart(Line);
-    const std::int32_t Column = Pos - Start;
-    const std::int32_t Length = Text.LineLength(Line);
-    if (Column >= Length) return WordRightOf(Pos);
-    const QString Row = LineString(Text.LineText(Line));
-    QTextBoundaryFinder Finder(QTextBoundaryFinder::Word, Row);
-    Finder.setPosition(Column);
-    for (qsizetype At = Finder.toNextBoundary(); At >= 0 && At < Length;
-         At = Finder.toNextBoundary())
-        if (Finder.boundaryReasons() & QTextBoundaryFinder::EndOfItem) return Start + At;
-    return Start + Length;
+    if (BreakProc || Pos - Start >= Text.LineLength(Line)) return WordRightOf(Pos);
+    return Start + NextBoundary(Text.LineText(Line), Pos - Start);
 }
 
 void TOwnMemo::SelectWordAt(QPointF Point) {
@@ -300,13 +336,37 @@ void TOwnMemo::mousePressEvent(QMouseEvent* Event) {
 void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
     if (!Selecting || !(Event->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(Event);
-    SelectStorePositions(Anchor, StorePosAt(Event->position()));
+    DragTo(Event->position());
+}
+
+// Outside the view the selection goes on a line (or a step across) each tick
+// of the scroll timer, as long as the pointer stays out.
+void TOwnMemo::DragTo(QPointF Point) {
+    DragPoint = Point;
+    const QRectF View = viewport()->rect();
+    if (View.contains(Point)) {
+        ScrollTimer.stop();
+        SelectStorePositions(Anchor, StorePosAt(Point));
+        return;
+    }
+    if (!ScrollTimer.isActive()) ScrollTimer.start();
+    AutoScroll();
+}
+
+void TOwnMemo::AutoScroll() {
+    const double Height = viewport()->height();
+    std::int32_t Line = VisibleLineAt(DragPoint.y());
+    if (DragPoint.y() < 0) Line = std::max(FirstVisibleLine() - 1, 0);
+    if (DragPoint.y() >= Height) Line = std::min(LastVisibleLine() + 1, Text.LineCount() - 1);
+    const std::int32_t Column = Layouts.ColumnAt(Line, DragPoint.x() - TextLeft());
+    SelectStorePositions(Anchor, Text.LineStart(Line) + Column);
     ensureCursorVisible();
 }
 
 void TOwnMemo::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(Event);
     Selecting = false;
+    ScrollTimer.stop();
 }
 
 void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {

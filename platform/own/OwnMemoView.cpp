@@ -129,20 +129,21 @@ void TOwnMemo::ensureCursorVisible() {
     if (Line < FirstVisibleLine()) {
         Vertical->setValue(Line);
     } else if (TopOf(Line) + Layouts.LineHeight() > viewport()->height()) {
-        Vertical->setValue(Line - PageLines() + 1);
+        // Scrolled, the lines start at the top: as many fit as the height holds.
+        const int Rows = std::max(1, int(viewport()->height() / Layouts.LineHeight()));
+        Vertical->setValue(Line - Rows + 1);
     }
+    // A caret out of view sideways comes to the middle, as far as the bar goes.
     const double X = Margin() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
     QScrollBar* Horizontal = horizontalScrollBar();
     const int Width = viewport()->width();
-    if (X - Horizontal->value() >= Width - 1) {
-        if (X + Margin() > Horizontal->maximum() + Width) {
-            WidestMeasured = std::max(WidestMeasured, X);
-            UpdateScrollBars();
-        }
-        Horizontal->setValue(int(std::ceil(X + Margin())) - Width);
-    } else if (X - Horizontal->value() < Margin()) {
-        Horizontal->setValue(int(std::floor(X - Margin())));
+    const double InView = X - Horizontal->value();
+    if (InView >= 0 && InView < Width - 1) return;
+    if (X + Margin() > Horizontal->maximum() + Width) {
+        WidestMeasured = std::max(WidestMeasured, X);
+        UpdateScrollBars();
     }
+    Horizontal->setValue(int(std::lround(X - Width / 2.0)));
 }
 
 // --- painting ----------------------------------------------------------------------
@@ -162,10 +163,10 @@ void TOwnMemo::UpdateLines(std::int32_t From, std::int32_t To) {
     NoteUpdate(Rect, 0);
 }
 
-QRect TOwnMemo::CaretRect() const {
-    const std::int32_t Line = Text.LineOf(Caret);
+QRect TOwnMemo::CaretRectAt(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
     if (Line < FirstVisibleLine() || Line > LastVisibleLine()) return {};
-    const double X = TextLeft() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
+    const double X = TextLeft() + Layouts.XOf(Line, Pos - Text.LineStart(Line));
     const QRect Row = LineRect(Line);
     return QRect(int(std::floor(X)) - 1, Row.top(), 4, Row.height());
 }
@@ -175,7 +176,14 @@ void TOwnMemo::paintEvent(QPaintEvent* Event) {
     const QRect Clip = Event->rect();
     const std::int32_t First = VisibleLineAt(Clip.top());
     const std::int32_t Last = std::min(VisibleLineAt(Clip.bottom()), LastVisibleLine());
-    for (std::int32_t Line = First; Line <= Last; ++Line) PaintLine(Painter, Line, Clip);
+    for (std::int32_t Line = First; Line <= Last; ++Line) {
+        if (InputMethod.PaintsLine(Line)) {
+            InputMethod.PaintLine(Painter, Line, Clip);
+        } else {
+            PaintLine(Painter, Line, Clip);
+        }
+    }
+    Drag.PaintDropCaret(Painter);
     // What scrolled away gives its layouts back.
     Layouts.KeepOnly(FirstVisibleLine(), LastVisibleLine());
 }
@@ -192,6 +200,9 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
         palette().brush(Focused ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
     Selected.format.setForeground(palette().brush(Focused ? QPalette::Active : QPalette::Inactive,
                                                   QPalette::HighlightedText));
+    const bool BreakSelected = Line + 1 < Text.LineCount() && SelectionStart() <= Start + Length &&
+                               Start + Length < SelectionEnd();
+    const double BreakWidth = QFontMetricsF(font()).horizontalAdvance(u' ') / 2;
     Painter.setPen(palette().color(QPalette::Text));
     const double Left = TextLeft();
     Layouts.ForEachPiece(
@@ -207,9 +218,15 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
             }
             const QPointF Origin(Left + Piece.X, Top);
             Piece.Layout->draw(&Painter, Origin, Ranges, Clip);
+            // A selected break shows as half a space after the line's text.
+            const bool LastPiece = Piece.From + PieceLength == Length;
+            if (LastPiece && BreakSelected) {
+                const double End = Origin.x() + Piece.Layout->lineAt(0).cursorToX(PieceLength);
+                Painter.fillRect(QRectF(End, Top, BreakWidth, Layouts.LineHeight()),
+                                 Selected.format.background());
+            }
             const std::int32_t InPiece = Column - Piece.From;
-            if (CaretHere && InPiece >= 0 &&
-                (InPiece < PieceLength || Piece.From + PieceLength == Length))
+            if (CaretHere && InPiece >= 0 && (InPiece < PieceLength || LastPiece))
                 Piece.Layout->drawCursor(&Painter, Origin, InPiece, 1);
         });
     if (const std::optional<double> Width = Layouts.KnownWidth(Line);

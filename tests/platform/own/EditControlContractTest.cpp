@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -685,6 +686,22 @@ TEST_P(EditControlWordTest, DoubleClickKeepsWhatTheProcedureCallsOneWord) {
     EXPECT_EQ(Memo.SelText(), u"x-y");  // Qt's own words end at the hyphen
 }
 
+TEST_P(EditControlWordTest, WithoutAProcedureADoubleClickSelectsQtsWord) {
+    Memo.SetWordBreakProc(nullptr);
+    Memo.LoadText(u"alpha beta.gamma  x");
+    struct TClick {
+        int On;
+        int SelStart;
+        int SelLength;
+    };
+    for (const TClick Click :
+         {TClick{7, 6, 4}, TClick{0, 0, 5}, TClick{10, 10, 1}, TClick{13, 11, 5}}) {
+        DoubleClick(Click.On);
+        EXPECT_EQ(Memo.SelStart(), Click.SelStart) << Click.On;
+        EXPECT_EQ(Memo.SelLength(), Click.SelLength) << Click.On;
+    }
+}
+
 TEST_P(EditControlWordTest, DoubleClickPastTheLineEndTakesItsLastWord) {
     const TPointF End = Memo.PosFromChar(16);  // the CR after "gamma"
     const QPoint Point(int(End.X) + 40, int(End.Y) + 5);
@@ -726,6 +743,153 @@ TEST_P(EditControlTest, LongDocumentMapsItsLastLines) {
     const TPointF Point = Memo.PosFromChar(LastStart + 5);
     EXPECT_EQ(Memo.CharFromPos({Point.X + 1, Point.Y + 2}).Pos, LastStart + 5);
 }
+
+TEST_P(EditControlTest, ItsOwnKeysWinOverTheWindowsShortcuts) {
+    int Fired = 0;
+    std::vector<std::unique_ptr<QAction>> Actions;
+    for (const QKeySequence& Keys : {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Home),
+                                     QKeySequence(Qt::Key_X)}) {
+        auto Action = std::make_unique<QAction>();
+        Action->setShortcut(Keys);
+        QObject::connect(Action.get(), &QAction::triggered, [&Fired] { ++Fired; });
+        Area.addAction(Action.get());
+        Actions.push_back(std::move(Action));
+    }
+    Area.activateWindow();
+    Area.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Area));
+    QTest::keyClicks(&Area, "ax");
+    QTest::keyClick(&Area, Qt::Key_Home);
+    EXPECT_EQ(Memo.SelStart(), 0);
+    QTest::keyClick(&Area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Memo.GetTextStr(), u"");
+    EXPECT_EQ(Fired, 0);
+    QTest::keyClick(&Area, Qt::Key_F5);  // no key of the control's: the shortcut's
+    Actions[0]->setShortcut(QKeySequence(Qt::Key_F5));
+    QTest::keyClick(&Area, Qt::Key_F5);
+    EXPECT_EQ(Fired, 1);
+}
+
+// --- keys as QPlainTextEdit has them ----------------------------------------------
+
+using TPresses = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+// Keys pressed on a text with a selection, and what they leave: the text
+// (unchanged when Edited is empty) and the selection.
+struct TKeyCase {
+    const char* Name;
+    std::u16string Text;
+    int SelStart;
+    int SelLength;
+    TPresses Presses;
+    int WantStart;
+    int WantLength = 0;
+    std::u16string Edited{};
+};
+
+using EditControlKeyTest = TTableFixture<TKeyCase>;
+
+TEST_P(EditControlKeyTest, LeavesTheTextAndSelection) {
+    Memo.LoadText(Case().Text);
+    Area.setFocus();
+    Memo.SetSelStart(Case().SelStart);
+    Memo.SetSelLength(Case().SelLength);
+    Changes = 0;
+    for (const auto& [Key, Modifiers] : Case().Presses) QTest::keyClick(&Area, Key, Modifiers);
+    EXPECT_EQ(Memo.SelStart(), Case().WantStart);
+    EXPECT_EQ(Memo.SelLength(), Case().WantLength);
+    const bool Edits = !Case().Edited.empty();
+    EXPECT_EQ(Memo.GetTextStr(), Edits ? Case().Edited : Case().Text);
+    // An edit by a key notifies once and modifies; a move does neither.
+    EXPECT_EQ(Changes, Edits ? int(Case().Presses.size()) : 0);
+    EXPECT_EQ(Memo.Modified(), Edits);
+}
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+// Lines start at 0, 8, 12, 14 and 27; the text is 30 long.
+const std::u16string Lines = u"abcdef\r\nxy\r\n\r\nlonger line\r\nend";
+const std::u16string Two = u"ab\r\ncd";
+// Qt's own words, without a word-break procedure: 0 alpha 6 beta 10 . 11 gamma
+// 16 two spaces 18 x.
+const std::u16string Words = u"alpha beta.gamma  x\r\nnext";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditControlKeyTest,
+    testing::Combine(
+        Controls(),
+        testing::Values(
+            TKeyCase{"RightCrossesTheBreak", Lines, 6, 0, {{Qt::Key_Right, None}}, 8},
+            TKeyCase{"LeftCrossesTheBreak", Lines, 8, 0, {{Qt::Key_Left, None}}, 6},
+            TKeyCase{"LeftAtTheStartStays", Lines, 0, 0, {{Qt::Key_Left, None}}, 0},
+            TKeyCase{"DownKeepsTheColumnThroughShortLines",
+                     Lines,
+                     5,
+                     0,
+                     {{Qt::Key_Down, None}, {Qt::Key_Down, None}, {Qt::Key_Down, None}},
+                     19},
+            TKeyCase{"UpOnTheFirstLineStays", Lines, 3, 0, {{Qt::Key_Up, None}}, 3},
+            TKeyCase{"DownOnTheLastLineStays", Lines, 28, 0, {{Qt::Key_Down, None}}, 28},
+            TKeyCase{"Home", Lines, 17, 0, {{Qt::Key_Home, None}}, 14},
+            TKeyCase{"End", Lines, 14, 0, {{Qt::Key_End, None}}, 25},
+            TKeyCase{"CtrlEnd", Lines, 3, 0, {{Qt::Key_End, Ctrl}}, 30},
+            TKeyCase{"CtrlHome", Lines, 20, 0, {{Qt::Key_Home, Ctrl}}, 0},
+            TKeyCase{"ShiftExtendsOverTheBreak",
+                     Lines,
+                     5,
+                     0,
+                     {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}},
+                     5,
+                     3},
+            TKeyCase{"ShiftEndExtends", Lines, 1, 0, {{Qt::Key_End, Shift}}, 1, 5},
+            TKeyCase{"LeftCollapsesASelectionToItsStart", Lines, 1, 5, {{Qt::Key_Left, None}}, 1},
+            TKeyCase{"RightCollapsesASelectionToItsEnd", Lines, 1, 8, {{Qt::Key_Right, None}}, 9},
+            TKeyCase{
+                "PageDownKeepsTheColumnOnTheLastLine", Lines, 2, 0, {{Qt::Key_PageDown, None}}, 29},
+            TKeyCase{"SelectAll", Lines, 4, 0, {{Qt::Key_A, Ctrl}}, 0, 30},
+            TKeyCase{
+                "EnterBreaksTheLine", Two, 1, 0, {{Qt::Key_Return, None}}, 3, 0, u"a\r\nb\r\ncd"},
+            TKeyCase{"BackspaceJoinsLines", Two, 4, 0, {{Qt::Key_Backspace, None}}, 2, 0, u"abcd"},
+            TKeyCase{"DeleteJoinsLines", Two, 2, 0, {{Qt::Key_Delete, None}}, 2, 0, u"abcd"},
+            TKeyCase{
+                "BackspaceTakesASelection", Two, 1, 4, {{Qt::Key_Backspace, None}}, 1, 0, u"ad"},
+            TKeyCase{"TypingReplacesASelection", Two, 0, 2, {{Qt::Key_X, None}}, 1, 0, u"x\r\ncd"},
+            TKeyCase{"TabIsACharacter", Two, 2, 0, {{Qt::Key_Tab, None}}, 3, 0, u"ab\t\r\ncd"},
+            TKeyCase{"CtrlRightToTheNextWord", Words, 0, 0, {{Qt::Key_Right, Ctrl}}, 6},
+            TKeyCase{"CtrlRightOverAPoint", Words, 7, 0, {{Qt::Key_Right, Ctrl}}, 10},
+            TKeyCase{"CtrlRightFromAPoint", Words, 10, 0, {{Qt::Key_Right, Ctrl}}, 11},
+            TKeyCase{"CtrlRightOverSpaces", Words, 12, 0, {{Qt::Key_Right, Ctrl}}, 18},
+            TKeyCase{"CtrlRightAtTheLineEnd", Words, 19, 0, {{Qt::Key_Right, Ctrl}}, 21},
+            TKeyCase{"CtrlLeftToTheWordStart", Words, 8, 0, {{Qt::Key_Left, Ctrl}}, 6},
+            TKeyCase{"CtrlLeftOverSpaces", Words, 18, 0, {{Qt::Key_Left, Ctrl}}, 11},
+            TKeyCase{"CtrlLeftAtALineStart", Words, 21, 0, {{Qt::Key_Left, Ctrl}}, 19},
+            TKeyCase{"CtrlLeftOverAPoint", Words, 11, 0, {{Qt::Key_Left, Ctrl}}, 10},
+            TKeyCase{"CtrlBackspaceTheWordBefore",
+                     Words,
+                     10,
+                     0,
+                     {{Qt::Key_Backspace, Ctrl}},
+                     6,
+                     0,
+                     u"alpha .gamma  x\r\nnext"},
+            TKeyCase{"CtrlDeleteToTheWordEnd",
+                     Words,
+                     7,
+                     0,
+                     {{Qt::Key_Delete, Ctrl}},
+                     7,
+                     0,
+                     u"alpha b.gamma  x\r\nnext"},
+            TKeyCase{"CtrlDeleteFromASpace",
+                     Words,
+                     16,
+                     0,
+                     {{Qt::Key_Delete, Ctrl}},
+                     16,
+                     0,
+                     u"alpha beta.gammax\r\nnext"})),
+    TableName<TKeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(Controls, EditControlTest, Controls(), KindOnly);
 INSTANTIATE_TEST_SUITE_P(Controls, EditControlWordTest, Controls(), KindOnly);

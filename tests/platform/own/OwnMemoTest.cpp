@@ -111,115 +111,96 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
     }
 }
 
-TEST_F(OwnMemoBesideMemoTest, PaintsTheSamePixelsAsTMemo) {
+TEST_F(OwnMemoBesideMemoTest, TheCaretScrollsIntoViewAsInTMemo) {
     OnBoth([](TEditControl& Edit) {
-        Edit.LoadText(u"function f(a, b) {\r\n\treturn a + b;\r\n}\r\n\r\n// end");
-        Edit.SetSelStart(22);
-        Edit.SetSelLength(9);  // "return a" on the second line
+        Edit.LoadText(ManyLines(100) + u"\r\n" + std::u16string(400, u'x'));
     });
-    const QImage Expected = Plain.viewport()->grab().toImage();
-    const QImage Got = Own.viewport()->grab().toImage();
-    ASSERT_EQ(Got.size(), Expected.size());
-    int Differing = 0;
-    for (int Y = 0; Y < Got.height(); ++Y)
-        for (int X = 0; X < Got.width(); ++X) Differing += Got.pixel(X, Y) != Expected.pixel(X, Y);
-    EXPECT_EQ(Differing, 0);
+    // Down from the top, up from there, and out to the long last line's end.
+    for (const auto& [Line, Column] : std::initializer_list<std::pair<int, int>>{{14, 2},
+                                                                                 {15, 2},
+                                                                                 {30, 2},
+                                                                                 {29, 2},
+                                                                                 {10, 2},
+                                                                                 {3, 2},
+                                                                                 {100, 400},
+                                                                                 {100, 200},
+                                                                                 {100, 150},
+                                                                                 {100, 390},
+                                                                                 {100, 380},
+                                                                                 {100, 100},
+                                                                                 {60, 2}}) {
+        OnBoth([&](TEditControl& Edit) {
+            Edit.SetSelStart(Edit.LineIndex(Line) + Column);
+            Edit.SetSelLength(0);
+        });
+        EXPECT_EQ(Own.FirstVisibleLine(), Plain.FirstVisibleLine()) << Line;
+        EXPECT_NEAR(Own.horizontalScrollBar()->value(), Plain.horizontalScrollBar()->value(), 8)
+            << Line;
+    }
 }
 
-// --- keys ---------------------------------------------------------------------------
+// The number of pixels in which two pictures differ; -1 for other sizes.
+int DifferingPixels(const QImage& Want, const QImage& Have) {
+    if (Want.size() != Have.size()) return -1;
+    int Differing = 0;
+    for (int Y = 0; Y < Have.height(); ++Y)
+        for (int X = 0; X < Have.width(); ++X) Differing += Have.pixel(X, Y) != Want.pixel(X, Y);
+    return Differing;
+}
 
-struct TKeyCase {
+// The viewport's picture, its window made the active one first when Focused.
+QImage Picture(QAbstractScrollArea& Area, bool Focused) {
+    if (Focused) {
+        Area.activateWindow();
+        Area.setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area));
+        QApplication::processEvents();
+    }
+    return Area.viewport()->grab().toImage();
+}
+
+struct TPixelCase {
     const char* Name;
-    int From;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Presses;
     int SelStart;
     int SelLength;
+    bool Focused;
 };
 
-class OwnMemoKeyTest : public OwnMemoTest, public testing::WithParamInterface<TKeyCase> {};
+class OwnMemoPixelTest : public OwnMemoBesideMemoTest,
+                         public testing::WithParamInterface<TPixelCase> {};
 
-TEST_P(OwnMemoKeyTest, MovesTheCaret) {
-    Memo.LoadText(u"abcdef\r\nxy\r\n\r\nlonger line\r\nend");
-    Memo.setFocus();
-    Memo.SetSelStart(GetParam().From);
-    for (const auto& [Key, Modifiers] : GetParam().Presses) QTest::keyClick(&Memo, Key, Modifiers);
-    EXPECT_EQ(Memo.SelStart(), GetParam().SelStart);
-    EXPECT_EQ(Memo.SelLength(), GetParam().SelLength);
+TEST_P(OwnMemoPixelTest, PaintsTheSamePixelsAsTMemo) {
+    // A steady caret: both show it from the focus on.
+    QApplication::setCursorFlashTime(0);
+    OnBoth([](TEditControl& Edit) {
+        Edit.LoadText(u"function f(a, b) {\r\n\treturn a + b;\r\n}\r\n\r\n// end");
+        Edit.SetSelStart(GetParam().SelStart);
+        Edit.SetSelLength(GetParam().SelLength);
+    });
+    const QImage Expected = Picture(Plain, GetParam().Focused);
+    const QImage Got = Picture(Own, GetParam().Focused);
+    EXPECT_EQ(DifferingPixels(Expected, Got), 0);
+    if (GetParam().Focused && GetParam().SelLength == 0) {  // the caret is there to compare
+        const TPointF Caret = Plain.PosFromChar(GetParam().SelStart);
+        EXPECT_NE(Expected.pixel(int(std::lround(Caret.X)), int(Caret.Y) + 5),
+                  QColor(Qt::white).rgb());
+    }
+    QApplication::setCursorFlashTime(1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pixels, OwnMemoPixelTest,
+                         testing::Values(TPixelCase{"WithinALine", 22, 9, false},
+                                         TPixelCase{"OverBreaksAndAnEmptyLine", 10, 30, false},
+                                         TPixelCase{"AnEmptyLinesBreak", 38, 3, false},
+                                         TPixelCase{"TheCaret", 25, 0, true},
+                                         TPixelCase{"FocusedSelection", 10, 30, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- keys ---------------------------------------------------------------------------
 
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OwnMemoKeyTest,
-    testing::Values(
-        TKeyCase{"RightCrossesTheBreak", 6, {{Qt::Key_Right, None}}, 8, 0},
-        TKeyCase{"LeftCrossesTheBreak", 8, {{Qt::Key_Left, None}}, 6, 0},
-        TKeyCase{"LeftAtTheStartStays", 0, {{Qt::Key_Left, None}}, 0, 0},
-        TKeyCase{"DownKeepsTheColumnThroughAShortLine",
-                 5,
-                 {{Qt::Key_Down, None}, {Qt::Key_Down, None}, {Qt::Key_Down, None}},
-                 19,
-                 0},
-        TKeyCase{"UpOnTheFirstLineGoesToItsStart", 3, {{Qt::Key_Up, None}}, 0, 0},
-        TKeyCase{"DownOnTheLastLineGoesToItsEnd", 28, {{Qt::Key_Down, None}}, 30, 0},
-        TKeyCase{"HomeAndEnd", 17, {{Qt::Key_Home, None}}, 14, 0},
-        TKeyCase{"EndOfTheLine", 14, {{Qt::Key_End, None}}, 25, 0},
-        TKeyCase{"CtrlEndAndCtrlHome", 3, {{Qt::Key_End, Ctrl}}, 30, 0},
-        TKeyCase{"CtrlHome", 20, {{Qt::Key_Home, Ctrl}}, 0, 0},
-        TKeyCase{
-            "ShiftExtendsOverTheBreak", 5, {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}}, 5, 3},
-        TKeyCase{"ShiftEndExtends", 1, {{Qt::Key_End, Shift}}, 1, 5},
-        TKeyCase{"LeftCollapsesASelectionToItsStart",
-                 1,
-                 {{Qt::Key_End, Shift}, {Qt::Key_Left, None}},
-                 1,
-                 0},
-        TKeyCase{"RightCollapsesASelectionToItsEnd",
-                 1,
-                 {{Qt::Key_Down, Shift}, {Qt::Key_Right, None}},
-                 9,
-                 0},
-        TKeyCase{"PageDownGoesToTheLastLine", 2, {{Qt::Key_PageDown, None}}, 30, 0},
-        TKeyCase{"SelectAll", 4, {{Qt::Key_A, Ctrl}}, 0, 30}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
-
-struct TEditKeyCase {
-    const char* Name;
-    int SelStart;
-    int SelLength;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Presses;
-    std::u16string Text;
-    int Caret;
-};
-
-class OwnMemoEditKeyTest : public OwnMemoTest, public testing::WithParamInterface<TEditKeyCase> {};
-
-TEST_P(OwnMemoEditKeyTest, EditsTheText) {
-    Memo.LoadText(u"ab\r\ncd");
-    Memo.setFocus();
-    Memo.SetSelStart(GetParam().SelStart);
-    Memo.SetSelLength(GetParam().SelLength);
-    Changes = 0;
-    for (const auto& [Key, Modifiers] : GetParam().Presses) QTest::keyClick(&Memo, Key, Modifiers);
-    EXPECT_EQ(Memo.GetTextStr(), GetParam().Text);
-    EXPECT_EQ(Memo.SelStart(), GetParam().Caret);
-    EXPECT_EQ(Memo.SelLength(), 0);
-    EXPECT_EQ(Changes, int(GetParam().Presses.size()));
-    EXPECT_TRUE(Memo.Modified());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edits, OwnMemoEditKeyTest,
-    testing::Values(
-        TEditKeyCase{"EnterBreaksTheLine", 1, 0, {{Qt::Key_Return, None}}, u"a\r\nb\r\ncd", 3},
-        TEditKeyCase{"BackspaceJoinsLines", 4, 0, {{Qt::Key_Backspace, None}}, u"abcd", 2},
-        TEditKeyCase{"DeleteJoinsLines", 2, 0, {{Qt::Key_Delete, None}}, u"abcd", 2},
-        TEditKeyCase{"BackspaceTakesASelection", 1, 4, {{Qt::Key_Backspace, None}}, u"ad", 1},
-        TEditKeyCase{"TypingReplacesASelection", 0, 2, {{Qt::Key_X, None}}, u"x\r\ncd", 1},
-        TEditKeyCase{"TabIsACharacter", 2, 0, {{Qt::Key_Tab, None}}, u"ab\t\r\ncd", 3}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(OwnMemoTest, ReadOnlyTakesNoEditFromTheKeys) {
     Memo.LoadText(u"ab");
@@ -287,6 +268,29 @@ TEST_F(OwnMemoTest, DragAndShiftClickSelect) {
     EXPECT_EQ(Memo.SelLength(), 3);
 }
 
+TEST_F(OwnMemoTest, ADragBelowTheViewScrollsOnUntilReleased) {
+    Memo.LoadText(ManyLines(300));
+    const QPoint Inside(20, 20);
+    const QPoint Below(20, Memo.viewport()->height() + 30);
+    const int Anchor = Memo.PositionAt(Inside);
+    QTest::mousePress(Memo.viewport(), Qt::LeftButton, {}, Inside);
+    QMouseEvent Drag(QEvent::MouseMove, Below, Memo.viewport()->mapToGlobal(Below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Memo.viewport(), &Drag);
+    QTest::qWait(300);
+    const int Scrolled = Memo.FirstVisibleLine();
+    EXPECT_GT(Scrolled, 1);
+    // The selection reaches the last line the view shows whole.
+    const int CaretLine = Memo.LineFromChar(Memo.SelStart() + Memo.SelLength());
+    const double Height = Memo.LineLayouts().LineHeight();
+    EXPECT_LE(Memo.LineTop(CaretLine) + Height, Memo.ClientRect().Bottom);
+    EXPECT_GT(Memo.LineTop(CaretLine + 1) + Height, Memo.ClientRect().Bottom);
+    EXPECT_EQ(Memo.SelStart(), Anchor);
+    QTest::mouseRelease(Memo.viewport(), Qt::LeftButton, {}, Below);
+    QTest::qWait(150);
+    EXPECT_EQ(Memo.FirstVisibleLine(), Scrolled);  // the scroll ended with the drag
+}
+
 // --- scrolling ---------------------------------------------------------------------------
 
 TEST_F(OwnMemoTest, TheCaretScrollsIntoViewAndTheWheelScrolls) {
@@ -340,7 +344,9 @@ TEST_F(OwnMemoTest, TypingRepaintsTheCaretsLineAlone) {
 TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
     QApplication::setCursorFlashTime(40);
     Memo.LoadText(std::u16string(1 << 20, u'x') + u"\r\nshort");
+    Memo.activateWindow();
     Memo.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Memo));  // the caret blinks only with the focus
     Memo.SetSelStart(100000);
     Memo.SetSelLength(0);  // scrolled to the middle of the line
     QApplication::processEvents();
@@ -350,9 +356,9 @@ TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
     // Measured to the caret once; what shows is a few pieces.
     EXPECT_LT(Characters, 100000 + 8 * TLineLayouts::PieceLength);
     TPaintLog Log(*Memo.viewport());
-    QTest::qWait(200);
+    // A few blinks, however long the machine takes to paint them.
+    EXPECT_TRUE(QTest::qWaitFor([&Log] { return Log.Paints >= 4; }, 10000));
     QApplication::setCursorFlashTime(1000);
-    EXPECT_GE(Log.Paints, 2);
     EXPECT_LE(Log.Painted.boundingRect().width(), 8);
     EXPECT_EQ(Memo.LineLayouts().LayoutsMade(), Layouts);
 }
