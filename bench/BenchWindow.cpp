@@ -1,5 +1,7 @@
 #include "BenchWindow.h"
 
+#include "ColorMemoBase.h"
+
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
@@ -50,7 +52,7 @@ TBenchWindow::TBenchWindow() {
     Window = std::make_unique<TJSEditor>(Ui, Settings, Catalogue.toStdString());
 }
 
-TBenchWindow::~TBenchWindow() { Window->TextArea().document()->setModified(false); }
+TBenchWindow::~TBenchWindow() { Window->TextArea().SetModified(false); }
 
 void TBenchWindow::Show(bool Classic) {
     if (Classic) Window->findChild<QAction*>("ClassicColouring")->setChecked(true);
@@ -60,7 +62,7 @@ void TBenchWindow::Show(bool Classic) {
 
 void TBenchWindow::Open(const std::string& Path) { Window->Document().Open(Path); }
 
-QPlainTextEdit& TBenchWindow::TextArea() { return Window->TextArea(); }
+QAbstractScrollArea& TBenchWindow::TextArea() { return Window->TextArea().Widget(); }
 
 QSize TextAreaSize() {
     static const QSize Measured = [] {

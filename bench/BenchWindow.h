@@ -33,7 +33,7 @@ class TBenchWindow {
     // Shown and active, in the classic rules or the language colouring.
     void Show(bool Classic);
     void Open(const std::string& Path);
-    QPlainTextEdit& TextArea();
+    QAbstractScrollArea& TextArea();
 
   private:
     QTemporaryDir Temp;

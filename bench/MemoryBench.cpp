@@ -2,33 +2,19 @@
 // process of its own (this program started again as a child) and reports the
 // child's peak resident set; ours against a bare QPlainTextEdit holding the
 // same text, and an empty file for what the process costs without a document.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <QApplication>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "BenchApp.h"
+#include "ChildPeak.h"
 #include "DocumentSize.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr TEditorKind Kinds[] = {TEditorKind::Ours, TEditorKind::Bare};
 constexpr const char* ChildFlag = "--child";
-
-// The peak resident set of this process in kilobytes, as the kernel counts
-// it for the program's own memory since it started.
-long OwnPeak() {
-    std::ifstream Status("/proc/self/status");
-    std::string Line;
-    while (std::getline(Status, Line))
-        if (Line.rfind("VmHWM:", 0) == 0) return std::stol(Line.substr(6));
-    return -1;
-}
 
 // The child's whole life: open the file in one control, paint it and write
 // the peak to the report file.
@@ -47,25 +33,8 @@ int OpenInChild(int argc, char** argv) {
     return 0;
 }
 
-// The child's peak resident set in kilobytes, or -1 when it failed. The
-// child reports its own peak: what wait4 tells would also count the parent's
-// memory, which a spawned child shares until it starts the program.
 long PeakOfChild(TEditorKind Kind, const std::string& Path, const std::string& Report) {
-    std::string Self = "/proc/self/exe";
-    std::string Flag = ChildFlag;
-    std::string KindArgument = KindName(Kind);
-    std::string PathArgument = Path;
-    std::string ReportArgument = Report;
-    char* Arguments[] = {Self.data(),         Flag.data(),           KindArgument.data(),
-                         PathArgument.data(), ReportArgument.data(), nullptr};
-    pid_t Child = 0;
-    if (posix_spawn(&Child, Self.c_str(), nullptr, nullptr, Arguments, environ) != 0) return -1;
-    int Status = 0;
-    if (waitpid(Child, &Status, 0) != Child) return -1;
-    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) return -1;
-    long Peak = -1;
-    std::ifstream(Report) >> Peak;
-    return Peak;
+    return ::PeakOfChild({ChildFlag, KindName(Kind), Path, Report}, Report);
 }
 
 void PeakMemory(benchmark::State& State, TEditorKind Kind, const std::string& Path) {

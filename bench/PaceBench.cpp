@@ -7,6 +7,7 @@
 // QPlainTextEdit of the text area's size doing the same.
 #include <QTest>
 #include <chrono>
+#include <stdexcept>
 
 #include "BenchApp.h"
 #include "BenchWindow.h"
@@ -52,7 +53,9 @@ void Window(benchmark::State& State, TCorpusFiles& Files, bool Classic, TPlace P
     TBenchWindow Paced;
     Paced.Show(Classic);
     Paced.Open(Files.Path({.Bytes = Size.Bytes}));
-    TypeAtPace(State, Paced.TextArea(), Place, Interval);
+    auto* Edit = qobject_cast<QPlainTextEdit*>(&Paced.TextArea());
+    if (!Edit) throw std::runtime_error("The window's text area is not Qt's control");
+    TypeAtPace(State, *Edit, Place, Interval);
 }
 
 void Bare(benchmark::State& State, TCorpusFiles& Files, TPlace Place,

@@ -17,9 +17,9 @@ int Blend(int Ground, int Tint) {
 
 }  // namespace
 
-TCaretLineBand::TCaretLineBand(TColorMemo& Memo) : QObject(&Memo), Memo(Memo) {
+TCaretLineBand::TCaretLineBand(TColorMemoBase& Memo) : QObject(&Memo.Widget()), Memo(Memo) {
     connect(&Memo.Events(), &TTextAreaEvents::CaretMoved, this, &TCaretLineBand::FollowCaret);
-    Memo.installEventFilter(this);
+    Memo.Widget().installEventFilter(this);
     Apply();
 }
 
@@ -37,12 +37,12 @@ void TCaretLineBand::SetShown(bool Shown) {
 }
 
 bool TCaretLineBand::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == &Memo && Event->type() == QEvent::PaletteChange) Apply();
+    if (Watched == &Memo.Widget() && Event->type() == QEvent::PaletteChange) Apply();
     return QObject::eventFilter(Watched, Event);
 }
 
 void TCaretLineBand::FollowCaret() {
-    const std::int32_t Line = Memo.Caret().Line;
+    const std::int32_t Line = Memo.CursorLine();
     if (!On || Line == At) return;
     RepaintRowsOf(At, Line);
     At = Line;
@@ -51,7 +51,7 @@ void TCaretLineBand::FollowCaret() {
 // An edit that moved lines repainted the rows it moved: the row a line has
 // now is the one to repaint. A line out of view has none.
 void TCaretLineBand::RepaintRowsOf(std::int32_t Left, std::int32_t Entered) {
-    QWidget& View = *Memo.viewport();
+    QWidget& View = *Memo.Widget().viewport();
     int Found = Left < 0 ? 1 : 0;
     for (const TTextArea::TLineRow& Row : Memo.LineRows(0, View.height())) {
         if (Row.Line != Left && Row.Line != Entered) continue;
@@ -64,6 +64,6 @@ void TCaretLineBand::RepaintRowsOf(std::int32_t Left, std::int32_t Entered) {
 }
 
 void TCaretLineBand::Apply() {
-    At = On ? Memo.Caret().Line : -1;
-    Memo.SetCaretLineColor(On ? ColorIn(Memo.palette()) : QColor());
+    At = On ? Memo.CursorLine() : -1;
+    Memo.SetCaretLineColor(On ? ColorIn(Memo.Widget().palette()) : QColor());
 }

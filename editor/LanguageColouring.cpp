@@ -32,7 +32,7 @@ std::int32_t ViewLineCount(const TEditControl& Text) { return std::max(Text.Line
 
 }  // namespace
 
-TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
+TLanguageColouring::TLanguageColouring(TColorMemoBase& Memo)
     : Memo(Memo),
       Index([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }),
       FOutline([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }) {
@@ -63,8 +63,8 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
     });
     connect(&Events, &TTextAreaEvents::CaretMoved, this, [this] { UpdateBracketMarks(); });
     connect(&Events, &TTextAreaEvents::TextChanged, this, [this] { UpdateBracketMarks(); });
-    SchemeWatch =
-        std::make_unique<TSchemeWatch>(Memo, [this](TColorScheme Scheme) { SetScheme(Scheme); });
+    SchemeWatch = std::make_unique<TSchemeWatch>(
+        Memo.Widget(), [this](TColorScheme Scheme) { SetScheme(Scheme); });
     CurrentScheme = SchemeWatch->Scheme();
     Marks->SetScheme(CurrentScheme);
     UseLanguageRules();

@@ -16,7 +16,7 @@
 #include "KeyDescr.h"
 
 class QTimer;
-class TColorMemo;
+class TColorMemoBase;
 class TColorRule;
 class TSchemeWatch;
 
@@ -30,7 +30,7 @@ class TLanguageColouring : public QObject {
     enum class TMode { Language, Classic };
 
     // Sets Memo to the language colouring.
-    explicit TLanguageColouring(TColorMemo& Memo);
+    explicit TLanguageColouring(TColorMemoBase& Memo);
     ~TLanguageColouring() override;
 
     TMode Mode() const { return Current; }
@@ -64,7 +64,7 @@ class TLanguageColouring : public QObject {
     // Matches the brackets at the caret again and redraws when the marks moved.
     void UpdateBracketMarks();
 
-    TColorMemo& Memo;
+    TColorMemoBase& Memo;
     TMode Current = TMode::Language;
     TColorScheme CurrentScheme = TColorScheme::Light;
     TJsLineIndex Index;

@@ -75,7 +75,7 @@ void TLineNumberGutter::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QPalette& Colors = View.palette();
     Painter.fillRect(Event->rect(), Colors.color(QPalette::Window));
-    const int Caret = Text.Caret().Line;
+    const int Caret = Text.CursorLine();
     const QRect Area = Event->rect();
     for (const TTextArea::TLineRow& Row : Text.LineRows(Area.top(), Area.bottom() + 1)) {
         const bool AtCaret = Row.Line == Caret;
@@ -131,7 +131,7 @@ void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
 
 void TLineNumberGutter::FollowCaret() {
     if (!On) return;
-    const int Line = Text.Caret().Line;
+    const int Line = Text.CursorLine();
     if (Line == CaretLine) return;
     CaretLine = Line;
     update(CaretRow);

@@ -47,11 +47,11 @@ QString TStatusLine::CaretText() const { return Caret->text(); }
 QString TStatusLine::FormatText() const { return Encoding->text() + ", " + LineBreak->text(); }
 
 void TStatusLine::ShowCaret() {
-    const TTextArea::TCaret At = Text.Caret();
-    const std::u16string Line = Text.GetLine(At.Line);
-    const auto Before = std::min(Line.size(), static_cast<std::size_t>(At.Column));
-    const int Column = CaretColumn(std::u16string_view(Line).substr(0, Before), TabWidth);
-    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(At.Line + 1).arg(Column));
+    const std::int32_t Line = Text.CursorLine();
+    const std::u16string Before = Text.GetLine(Line);
+    const auto Length = std::min(Before.size(), static_cast<std::size_t>(Text.CursorColumn()));
+    const int Column = CaretColumn(std::u16string_view(Before).substr(0, Length), TabWidth);
+    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Line + 1).arg(Column));
     KeepCaretFieldFixed();
 }
 

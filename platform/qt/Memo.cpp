@@ -330,7 +330,7 @@ QRectF TMemo::CaretRow() const {
 
 bool TMemo::CaretOnLastLine() const { return !textCursor().block().next().isValid(); }
 
-TTextView::TSelectionMark TMemo::SelectionMark() const {
+TTextView::TSelectionEnds TMemo::SelectionEnds() const {
     const QTextCursor Cursor = textCursor();
     return {Cursor.position(), Cursor.anchor()};
 }
@@ -372,10 +372,9 @@ TTextAreaEvents& TMemo::Events() {
     return *AreaEvents;
 }
 
-TTextArea::TCaret TMemo::Caret() const {
-    const QTextCursor Cursor = textCursor();
-    return {Cursor.blockNumber(), Cursor.positionInBlock()};
-}
+std::int32_t TMemo::CursorLine() const { return textCursor().blockNumber(); }
+
+std::int32_t TMemo::CursorColumn() const { return textCursor().positionInBlock(); }
 
 std::int32_t TMemo::LineOfOffset(std::int32_t Offset) const {
     const int Last = document()->characterCount() - 1;

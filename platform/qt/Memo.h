@@ -34,7 +34,7 @@
 // selects follow its answers. A word never spans lines (CR and LF break
 // words), so the procedure sees the caret's line alone, positions counted
 // from the line's start.
-class TMemo : public QPlainTextEdit, public TTextArea, public virtual TTextView {
+class TMemo : public QPlainTextEdit, public virtual TTextArea, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -79,9 +79,11 @@ class TMemo : public QPlainTextEdit, public TTextArea, public virtual TTextView 
     void SetOnChange(TNotifyEvent Handler) override;
 
     QAbstractScrollArea& Widget() override { return *this; }
+    const QAbstractScrollArea& Widget() const override { return *this; }
     TTextAreaEvents& Events() override;
     void Redo() override { redo(); }
-    TCaret Caret() const override;
+    std::int32_t CursorLine() const override;
+    std::int32_t CursorColumn() const override;
     QRect CaretBox() const override { return cursorRect(); }
     void CentreCaret() override { centerCursor(); }
     std::int32_t LineOfOffset(std::int32_t Offset) const override;
@@ -105,7 +107,7 @@ class TMemo : public QPlainTextEdit, public TTextArea, public virtual TTextView 
     QRectF MeasureCaret() const override;
     QRectF CaretRow() const override;
     bool CaretOnLastLine() const override;
-    TSelectionMark SelectionMark() const override;
+    TSelectionEnds SelectionEnds() const override;
     TCharAt CharAt(QPointF Point) const override;
     bool ReadOnly() const override { return isReadOnly(); }
     void HideCaret() override { setCursorWidth(0); }

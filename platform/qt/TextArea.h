@@ -41,7 +41,7 @@ class TTextAreaEvents : public QObject {
 // area through Events():
 //
 //     connect(&Area.Events(), &TTextAreaEvents::CaretMoved, this, [this, &Area] {
-//         ShowLine(Area.Caret().Line);
+//         ShowLine(Area.CursorLine());
 //     });
 //
 // A control implements it over a QAbstractScrollArea of its own and raises
@@ -57,19 +57,17 @@ class TTextArea : public virtual TEditControl {
 
     // The control as a widget; its viewport shows the text.
     virtual QAbstractScrollArea& Widget() = 0;
+    virtual const QAbstractScrollArea& Widget() const = 0;
     // Made at the first call: a handler connected to it runs after those
     // the control's own classes connected to the control's changes.
     virtual TTextAreaEvents& Events() = 0;
 
     virtual void Redo() = 0;
 
-    // The caret (the selection's moving end): its line, and its place in
-    // the line, the characters before it.
-    struct TCaret {
-        std::int32_t Line = 0;
-        std::int32_t Column = 0;
-    };
-    virtual TCaret Caret() const = 0;
+    // The text cursor's line (the selection's moving end), and its place in
+    // it: the characters before it.
+    virtual std::int32_t CursorLine() const = 0;
+    virtual std::int32_t CursorColumn() const = 0;
     // The caret's rectangle in viewport coordinates.
     virtual QRect CaretBox() const = 0;
     // Scrolls the caret's line to the middle of the view, as far as it goes.
