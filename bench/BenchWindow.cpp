@@ -44,7 +44,8 @@ void ShowActive(QWidget& Window) {
     (void)QTest::qWaitForWindowActive(&Window);
 }
 
-TBenchWindow::TBenchWindow() {
+TBenchWindow::TBenchWindow(TTextControl Control) {
+    Settings.WriteString("Options", "TextControl", TextControlName(Control));
     const QString Catalogue = Temp.filePath("Jobjs.dat");
     QFile File(Catalogue);
     if (!File.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot write the catalogue");
@@ -63,6 +64,8 @@ void TBenchWindow::Show(bool Classic) {
 void TBenchWindow::Open(const std::string& Path) { Window->Document().Open(Path); }
 
 QAbstractScrollArea& TBenchWindow::TextArea() { return Window->TextArea().Widget(); }
+
+TColorMemoBase& TBenchWindow::Memo() { return Window->TextArea(); }
 
 QSize TextAreaSize() {
     static const QSize Measured = [] {

@@ -89,13 +89,13 @@ std::u16string TOwnMemo::GetTextRange(std::int32_t Start, std::int32_t Count) co
                         static_cast<std::size_t>(To - From));
 }
 
+// The store takes every kind of break itself: a large file's text is held
+// once, with no second copy on the way.
 void TOwnMemo::LoadText(std::u16string_view NewText) {
-    std::u16string Normalised = StoreText(NewText);
-    const bool Replace =
-        Normalised.size() != static_cast<std::size_t>(Text.Length()) || Normalised != Text.Text();
+    const bool Replace = !Text.Holds(NewText);
     if (Replace) {
         const std::int32_t OldLength = Text.Length();
-        Text.Load(Normalised);
+        Text.Load(NewText);
         NoteContents(0, OldLength, Text.Length());
         Anchor = Caret = 0;
         Goal.reset();
@@ -103,7 +103,8 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
         Layouts.DropAll();
         LongestLine = 0;
         WidestMeasured = 0;
-        NoteLongest(Normalised);
+        for (std::int32_t Line = 0; Line < Text.LineCount(); ++Line)
+            LongestLine = std::max(LongestLine, Text.LineLength(Line));
         verticalScrollBar()->setValue(0);
         horizontalScrollBar()->setValue(0);
         UpdateScrollBars();
