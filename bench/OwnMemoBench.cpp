@@ -132,6 +132,26 @@ void KeystrokeOnLongLine(benchmark::State& State, const std::string& Kind,
     }
 }
 
+// A key every 150 ms in the middle of the script, as a person types: the
+// processor time from one key until the next, the control's timers and its
+// paint included.
+void KeysAtPace(benchmark::State& State, const std::string& Kind, const std::string& Path) {
+    TShown Control = Show(Kind);
+    Control.Open(Path);
+    RunUntilQuiet();
+    if (auto* Memo = dynamic_cast<TOwnMemo*>(Control.Widget.get()))
+        Control.PlaceCaret(TypingPosition(*Memo, TPlace::Middle));
+    else if (auto* Edit = dynamic_cast<QPlainTextEdit*>(Control.Widget.get()))
+        Control.PlaceCaret(TypingPosition(*Edit->document(), TPlace::Middle));
+    RunUntilQuiet();
+    for (auto _ : State) {
+        const std::chrono::nanoseconds Before = ProcessCpu();
+        QTest::keyClick(Control.Widget.get(), 'x');
+        RunLoopFor(150ms);
+        State.SetIterationTime(CpuSeconds(ProcessCpu() - Before));
+    }
+}
+
 int OpenInChild(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
@@ -172,6 +192,15 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
         Add("OwnMemory/" + Kind + "/open/9MB", [&Files, Kind](benchmark::State& State) {
             PeakMemory(State, Kind, Files.Path({.Bytes = 9 * MB}));
         })->Iterations(1);
+        Add("OwnOpenToIdle/" + Kind + "/file/50MB", [&Files, Kind](benchmark::State& State) {
+            OpenToIdle(State, Kind, Files.Path({.Bytes = 50 * MB}));
+        })->Iterations(3);
+        Add("OwnMemory/" + Kind + "/open/50MB", [&Files, Kind](benchmark::State& State) {
+            PeakMemory(State, Kind, Files.Path({.Bytes = 50 * MB}));
+        })->Iterations(1);
+        Add("OwnPace/" + Kind + "/middle-150ms/9MB", [&Files, Kind](benchmark::State& State) {
+            KeysAtPace(State, Kind, Files.Path({.Bytes = 9 * MB}));
+        })->Iterations(80);
         Add("OwnIdleBlinking/" + Kind + "/longline/1MB", [&Files, Kind](benchmark::State& State) {
             IdleWhileBlinking(State, Kind, Files.Path({.Bytes = 1 * MB, .Minified = true}));
         })->Iterations(1);
