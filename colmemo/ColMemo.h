@@ -2,7 +2,8 @@
 
 // The highlighting memo: what a user of it includes.
 //
-//   TColorMemo Memo(Parent);
+//   TColorMemo Memo(Parent);  // on Qt's text control; TOwnColorMemo on Quillet's own
+//                             // (NewColorMemo chooses; both are a TColorMemoBase)
 //
 //   TColorRule& Keywords = Memo.ColorRules().Add();
 //   Keywords.SetKeyDrawingType(dtKeyShow);
@@ -28,6 +29,8 @@
 // Where the memo settles a case its rules leave open: docs/memo-behaviour.md.
 #include "Color.h"
 #include "ColorMemo.h"
+#include "OwnColorMemo.h"
+#include "TextControlChoice.h"
 #include "ColorRule.h"
 #include "DrawEvent.h"
 #include "DrawRules.h"
