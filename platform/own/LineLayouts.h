@@ -48,6 +48,7 @@ class TLineLayouts {
     void SetTabDistance(double Value);
     double TabDistance() const { return Tab; }
     double LineHeight() const { return Height; }
+    double Ascent() const { return RowAscent; }
 
     // The x of a cursor position of the line, from the line's text origin.
     double XOf(std::int32_t Line, std::int32_t Column);
@@ -109,6 +110,7 @@ class TLineLayouts {
     QFont Font;
     double Tab = 80;
     double Height = 0;
+    double RowAscent = 0;
     std::unordered_map<std::int32_t, TRecord> Lines;
     std::int64_t Made = 0;
     std::int64_t Characters = 0;

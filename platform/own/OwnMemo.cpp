@@ -88,7 +88,9 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
     const bool Replace =
         Normalised.size() != static_cast<std::size_t>(Text.Length()) || Normalised != Text.Text();
     if (Replace) {
+        const std::int32_t Before = Text.Length();
         Text.Load(Normalised);
+        ContentsChanged(0, Before, Text.Length());
         Anchor = Caret = 0;
         Goal.reset();
         History.Clear();
@@ -102,11 +104,16 @@ void TOwnMemo::LoadText(std::u16string_view NewText) {
         viewport()->update();
     }
     SetModified(false);
-    if (Replace) Change();
+    if (!Replace) return;
+    LayoutChanged();
+    CaretMoved();
+    Changed();
 }
 
 void TOwnMemo::Clear() {
+    const std::int32_t Before = Text.Length();
     Text.Load(u"");
+    ContentsChanged(0, Before, 0);
     Anchor = Caret = 0;
     Goal.reset();
     History.Clear();
@@ -116,6 +123,9 @@ void TOwnMemo::Clear() {
     UpdateScrollBars();
     viewport()->update();
     SetModified(false);
+    LayoutChanged();
+    CaretMoved();
+    TextChanged();
 }
 
 // --- selection -----------------------------------------------------------------
@@ -146,14 +156,14 @@ void TOwnMemo::SetSelText(std::u16string_view NewText) {
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), StoreText(NewText),
          TEditHistory::TKind::Other);
     SetModified(true);
-    Change();
+    Changed();
 }
 
 void TOwnMemo::ReplaceSelection(std::u16string_view NewText) {
-    if (ReadOnly) return;
+    if (ReadOnlyOn) return;
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), StoreText(NewText),
          TEditHistory::TKind::Other);
-    Change();
+    Changed();
 }
 
 void TOwnMemo::SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret) {
@@ -172,6 +182,7 @@ void TOwnMemo::SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCare
     // The next keystroke starts an undo step of its own.
     History.Seal();
     RestartBlink();
+    CaretMoved();
 }
 
 bool TOwnMemo::Modified() const { return ForcedModified || !History.AtClean(); }
@@ -189,7 +200,7 @@ void TOwnMemo::selectAll() { SelectStorePositions(0, Text.Length()); }
 
 void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
                     TEditHistory::TKind Kind) {
-    const TSelectionMark Before{Anchor, Caret};
+    const ::TSelectionMark Before{Anchor, Caret};
     std::u16string Removed = Text.Range(Start, Count);
     const std::int32_t Line = Text.LineOf(Start);
     const std::int32_t Column = Start - Text.LineStart(Line);
@@ -197,6 +208,7 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
                          Inserted.find(u'\n') == std::u16string_view::npos;
     if (!Removed.empty() || !Inserted.empty()) {
         Text.Replace(Start, std::int32_t(Removed.size()), Inserted);
+        ContentsChanged(Start + Line, std::int32_t(Removed.size()), std::int32_t(Inserted.size()));
         Anchor = Caret = Start + std::int32_t(Inserted.size());
         History.Note({Start, std::move(Removed), std::u16string(Inserted)}, Kind, Before,
                      {Anchor, Caret});
@@ -206,6 +218,12 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
     Goal.reset();
     RestartBlink();
     ensureCursorVisible();
+    CaretMoved();
+}
+
+void TOwnMemo::Changed() {
+    Change();
+    TextChanged();
 }
 
 // Drops the layouts the change touched and repaints what moved: the line
@@ -221,6 +239,7 @@ void TOwnMemo::TextChangedAt(std::int32_t Line, bool OneLine, std::int32_t Colum
         UpdateLines(Line, LastVisibleLine() + 1);
     }
     UpdateScrollBars();
+    LayoutChanged();
 }
 
 void TOwnMemo::NoteLongest(std::u16string_view Normalised) {
@@ -235,17 +254,20 @@ void TOwnMemo::NoteLongest(std::u16string_view Normalised) {
 
 void TOwnMemo::undo() {
     if (!History.CanUndo()) return;
-    Restore(History.Undo(Text));
+    const std::int32_t Before = Text.Length();
+    Restore(History.Undo(Text), Before);
 }
 
 void TOwnMemo::redo() {
     if (!History.CanRedo()) return;
-    Restore(History.Redo(Text));
+    const std::int32_t Before = Text.Length();
+    Restore(History.Redo(Text), Before);
 }
 
 // After undo or redo: the history does not say which lines it touched, so
 // every layout goes.
-void TOwnMemo::Restore(TSelectionMark Mark) {
+void TOwnMemo::Restore(::TSelectionMark Mark, std::int32_t Before) {
+    ContentsChanged(0, Before, Text.Length());
     Layouts.DropAll();
     Anchor = std::clamp(Mark.Anchor, 0, Text.Length());
     Caret = std::clamp(Mark.Caret, 0, Text.Length());
@@ -254,7 +276,9 @@ void TOwnMemo::Restore(TSelectionMark Mark) {
     viewport()->update();
     RestartBlink();
     ensureCursorVisible();
-    Change();
+    LayoutChanged();
+    CaretMoved();
+    Changed();
 }
 
 // --- lines and positions ---------------------------------------------------------
@@ -317,6 +341,7 @@ void TOwnMemo::setTabStopDistance(double Distance) {
     WidestMeasured = 0;
     UpdateScrollBars();
     viewport()->update();
+    LayoutChanged();
 }
 
 void TOwnMemo::SetWordBreakProc(TWordBreakProc Proc) { BreakProc = Proc; }
@@ -356,4 +381,5 @@ void TOwnMemo::ApplyFont() {
     WidestMeasured = 0;
     UpdateScrollBars();
     viewport()->update();
+    LayoutChanged();
 }

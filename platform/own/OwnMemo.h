@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QTimer>
-#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,14 +9,17 @@
 
 #include "EditControl.h"
 #include "EditHistory.h"
+#include "EventCall.h"
 #include "LineLayouts.h"
 #include "TextStore.h"
+#include "TextView.h"
 
 // The text area drawn by Quillet itself: a QAbstractScrollArea over a
 // TTextStore behind the edit-control contract, with undo through TEditHistory.
 //
-// Use it where TMemo stands: the same contract, the same key, press and error
-// events, the same left margin and line rows for a gutter, and the small
+// Use it where TMemo stands: the same contract and text view (so that
+// TColorMemoOn<TOwnMemo> colours it), the same key, press and error events,
+// the same left margin and line rows for a gutter, and the small
 // QPlainTextEdit calls the editor uses (undo(), redo(), selectAll(),
 // isReadOnly(), setReadOnly(), tabStopDistance()). Text lands on the pixels
 // QPlainTextEdit puts it with the same font: a 4 px margin left of the text and
@@ -39,7 +41,7 @@
 // Left for a subclass (clipboard, X selection, drag and drop, input methods,
 // context menu, accessibility): the seams are ReplaceSelection, SelectedText,
 // PositionAt and SelectStorePositions.
-class TOwnMemo : public QAbstractScrollArea, public TEditControl {
+class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -105,8 +107,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     void undo();
     void redo();
     void selectAll();
-    bool isReadOnly() const { return ReadOnly; }
-    void setReadOnly(bool Value) { ReadOnly = Value; }
+    bool isReadOnly() const { return ReadOnlyOn; }
+    void setReadOnly(bool Value) { ReadOnlyOn = Value; }
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
     double tabStopDistance() const { return Layouts.TabDistance(); }
@@ -123,26 +125,41 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     // The contract position of the cursor gap nearest to a viewport point.
     std::int32_t PositionAt(QPointF Point) const;
 
+    // --- the text view the colouring memo paints over
+    std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
+    TQtCanvas::TMetrics LineMetrics() const override;
+    QRectF MeasureCaret() const override;
+    QRectF CaretRow() const override;
+    bool CaretOnLastLine() const override;
+    TSelectionMark SelectionMark() const override;
+    TCharAt CharAt(QPointF Point) const override;
+    bool ReadOnly() const override { return ReadOnlyOn; }
+    void HideCaret() override;
+
     // For tests: the layouts made so far (TLineLayouts).
     const TLineLayouts& LineLayouts() const { return Layouts; }
 
   protected:
+    // Runs a user's event handler; an error it raises goes to the error
+    // handler. False when it raised one.
     template <typename TBody>
     bool CallEvent(TBody&& Body) {
-        try {
-            Body();
-            return true;
-        } catch (const std::exception& Error) {
-            ReportEventError(Error.what());
-        } catch (...) {
-            ReportEventError("Unknown error in an event handler");
-        }
-        return false;
+        return CallEventHandler(std::forward<TBody>(Body),
+                                [this](const std::string& Message) { ReportEventError(Message); });
     }
     void ReportEventError(const std::string& Message) const;
     virtual void Change();
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
+    // As TMemo's: after the text changed (after Change()), after a change of
+    // Removed characters at contract position Pos into Added ones (a break
+    // counting one), after the caret moved and after lines were laid out anew.
+    virtual void TextChanged() {}
+    virtual void ContentsChanged(std::int32_t Pos, int Removed, int Added) {
+        (void)Pos, (void)Removed, (void)Added;
+    }
+    virtual void CaretMoved() {}
+    virtual void LayoutChanged() {}
 
     // The selection in store positions (a break counts one).
     std::int32_t StoreAnchor() const { return Anchor; }
@@ -180,10 +197,14 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     std::int32_t SelectionEnd() const { return std::max(Anchor, Caret); }
 
     // --- editing (OwnMemo.cpp)
+    // Replaces Count characters at store position Start as one edit of the
+    // history; the caller raises the change (Changed) once it is done.
     void Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
               TEditHistory::TKind Kind);
+    void Changed();
     void TextChangedAt(std::int32_t Line, bool OneLine, std::int32_t Column);
-    void Restore(TSelectionMark Mark);
+    // After undo or redo; the text held Before characters until then.
+    void Restore(::TSelectionMark Mark, std::int32_t Before);
     void NoteLongest(std::u16string_view Normalised);
 
     // --- moves and keys (OwnMemoInput.cpp)
@@ -228,7 +249,8 @@ class TOwnMemo : public QAbstractScrollArea, public TEditControl {
     // Where up and down aim, in text x; none until the first vertical move.
     std::optional<double> Goal;
     bool ForcedModified = false;
-    bool ReadOnly = false;
+    bool ReadOnlyOn = false;
+    bool CaretHidden = false;
     bool Selecting = false;
     bool CaretShown = false;
     QTimer BlinkTimer;

@@ -118,20 +118,20 @@ bool TOwnMemo::Command(QKeyEvent* Event) {
     if (!IsCommand(*Event)) return false;
     if (Event->matches(QKeySequence::SelectAll)) {
         selectAll();
-    } else if (!ReadOnly) {
+    } else if (!ReadOnlyOn) {
         IsRedo(*Event) ? redo() : undo();
     }
     return true;
 }
 
 void TOwnMemo::Type(const QString& Typed) {
-    if (ReadOnly) return;
+    if (ReadOnlyOn) return;
     const bool Break = Typed == QStringLiteral("\r") || Typed == QStringLiteral("\n");
     const std::u16string Inserted = Break ? std::u16string(u"\n") : Typed.toStdU16String();
     // A break is a step of its own; characters typed one after the other join.
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), Inserted,
          Break ? TEditHistory::TKind::Other : TEditHistory::TKind::Typing);
-    Change();
+    Changed();
 }
 
 // --- moves -----------------------------------------------------------------------
@@ -294,7 +294,7 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
     if (Held & (Qt::AltModifier | Qt::MetaModifier)) return false;
     const bool Ctrl = Held & Qt::ControlModifier;
     if ((Held & Qt::ShiftModifier) && (Ctrl || Key == Qt::Key_Delete)) return false;
-    if (ReadOnly) return true;
+    if (ReadOnlyOn) return true;
     const bool Back = Key == Qt::Key_Backspace;
     std::int32_t From = SelectionStart();
     std::int32_t To = SelectionEnd();
@@ -316,7 +316,7 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
     }
     if (From == To) return true;
     Edit(From, To - From, u"", Kind);
-    Change();
+    Changed();
     return true;
 }
 

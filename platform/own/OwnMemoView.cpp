@@ -94,6 +94,51 @@ std::vector<TOwnMemo::TLineRow> TOwnMemo::LineRows(double Top, double Bottom) co
     return Rows;
 }
 
+// --- the text view ---------------------------------------------------------------
+
+std::vector<TTextView::TVisibleLine> TOwnMemo::VisibleLines(double Bottom) const {
+    std::vector<TVisibleLine> Lines;
+    const double End = std::min<double>(Bottom, viewport()->height());
+    const double Height = Layouts.LineHeight();
+    for (std::int32_t Line = FirstVisibleLine(); Line < Text.LineCount(); ++Line) {
+        const double Top = TopOf(Line);
+        if (Top >= End) break;
+        Lines.push_back({Line, LineIndex(Line), Text.LineLength(Line), Top, Height});
+    }
+    return Lines;
+}
+
+TQtCanvas::TMetrics TOwnMemo::LineMetrics() const {
+    return {Layouts.LineHeight(), Layouts.Ascent()};
+}
+
+QRectF TOwnMemo::MeasureCaret() const {
+    const std::int32_t Line = Text.LineOf(Caret);
+    const double X = TextLeft() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
+    return QRectF(X, TopOf(Line), 1, Layouts.LineHeight());
+}
+
+QRectF TOwnMemo::CaretRow() const {
+    return QRectF(0, TopOf(Text.LineOf(Caret)), viewport()->width(), Layouts.LineHeight());
+}
+
+bool TOwnMemo::CaretOnLastLine() const { return Text.LineOf(Caret) == Text.LineCount() - 1; }
+
+TTextView::TSelectionMark TOwnMemo::SelectionMark() const { return {Caret, Anchor}; }
+
+TTextView::TCharAt TOwnMemo::CharAt(QPointF Point) const {
+    const std::int32_t Line = VisibleLineAt(Point.y());
+    return {true, Line, Layouts.ColumnAt(Line, Point.x() - TextLeft(), true)};
+}
+
+// Whoever paints over the control draws the caret: no blink of its own.
+void TOwnMemo::HideCaret() {
+    CaretHidden = true;
+    BlinkTimer.stop();
+    CaretShown = false;
+    viewport()->update(CaretRect());
+}
+
 // --- scrolling -------------------------------------------------------------------
 
 // Lines of text not yet laid out count at the average character's width.
@@ -231,7 +276,7 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
 void TOwnMemo::RestartBlink() {
     viewport()->update(CaretRect());
     BlinkTimer.stop();
-    CaretShown = hasFocus();
+    CaretShown = hasFocus() && !CaretHidden;
     if (!CaretShown) return;
     const int Flash = QApplication::cursorFlashTime();
     if (Flash > 0) BlinkTimer.start(Flash / 2);
