@@ -111,6 +111,41 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
     }
 }
 
+TEST_F(OwnMemoBesideMemoTest, TheTextViewAnswersAsTMemos) {
+    OnBoth([](TEditControl& Edit) {
+        Edit.LoadText(u"a\tb\r\n" + ManyLines(40));
+        Edit.SetSelStart(4 + 7);  // in "line 0"... on the second line
+    });
+    for (const int Top : {0, 20}) {
+        OnBoth([Top](TEditControl& Edit) { Edit.SetFirstVisibleLine(Top); });
+        SCOPED_TRACE(Top);
+        const TTextView& Want = Plain;
+        const TTextView& Have = Own;
+        EXPECT_EQ(Have.LineMetrics().LineHeight, Want.LineMetrics().LineHeight);
+        EXPECT_EQ(Have.LineMetrics().Ascent, Want.LineMetrics().Ascent);
+        const auto Lines = Have.VisibleLines(1e9);
+        const auto Expected = Want.VisibleLines(1e9);
+        ASSERT_EQ(Lines.size(), Expected.size());
+        for (std::size_t I = 0; I < Lines.size(); ++I) {
+            EXPECT_EQ(Lines[I].Line, Expected[I].Line);
+            EXPECT_EQ(Lines[I].Start, Expected[I].Start);
+            EXPECT_EQ(Lines[I].Length, Expected[I].Length);
+            EXPECT_EQ(Lines[I].Top, Expected[I].Top);
+        }
+        if (Top == 0) {  // the caret in view; above it the two place it differently
+            EXPECT_EQ(Have.MeasureCaret(), Want.MeasureCaret());
+            EXPECT_EQ(Have.CaretRow(), Want.CaretRow());
+        }
+        for (const QPointF Point :
+             {QPointF(2, 2), QPointF(30, 20), QPointF(200, 40), QPointF(9, 190)}) {
+            const TTextView::TCharAt Got = Have.CharAt(Point);
+            const TTextView::TCharAt Expect = Want.CharAt(Point);
+            EXPECT_EQ(Got.Line, Expect.Line) << Point.x() << "," << Point.y();
+            EXPECT_EQ(Got.Column, Expect.Column) << Point.x() << "," << Point.y();
+        }
+    }
+}
+
 TEST_F(OwnMemoBesideMemoTest, TheCaretScrollsIntoViewAsInTMemo) {
     OnBoth([](TEditControl& Edit) {
         Edit.LoadText(ManyLines(100) + u"\r\n" + std::u16string(400, u'x'));
