@@ -2,7 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +41,12 @@
 // selecting the line, overwrite mode, and what a subclass brings (below).
 //
 // Left for a subclass (clipboard, X selection, drag and drop, input methods,
-// context menu, accessibility): the seams are ReplaceSelection, SelectedText,
-// PositionAt and SelectStorePositions.
+// context menu, accessibility): the seams are ReplaceSelection (an edit as the
+// user's, one undo step), SelectedText, PositionAt (a point's position),
+// SelectStorePositions and the store positions of the selection, CaretRect (an
+// input method's cursor), OwnsKey (keys to take before the window's shortcuts)
+// and the virtual Qt event handlers, each of which a subclass extends and
+// calls.
 class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public virtual TTextView {
     Q_OBJECT
 
@@ -148,7 +154,10 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
                                 [this](const std::string& Message) { ReportEventError(Message); });
     }
     void ReportEventError(const std::string& Message) const;
+    // Runs after every change of the text and raises OnChange. A subclass that
+    // overrides it calls this first, then does its own work.
     virtual void Change();
+    // Raise OnKeyDown and OnKeyPress; a subclass does its own work, then calls these.
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
     // As TMemo's: after the text changed (after Change()), after a change of
