@@ -114,7 +114,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     void redo();
     void selectAll();
     bool isReadOnly() const { return ReadOnlyOn; }
-    void setReadOnly(bool Value) { ReadOnlyOn = Value; }
+    // Read-only, it shows no caret, as QPlainTextEdit.
+    void setReadOnly(bool Value);
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
     double tabStopDistance() const { return Layouts.TabDistance(); }

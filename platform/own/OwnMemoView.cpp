@@ -276,11 +276,16 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
 void TOwnMemo::RestartBlink() {
     viewport()->update(CaretRect());
     BlinkTimer.stop();
-    CaretShown = hasFocus() && !CaretHidden;
+    CaretShown = hasFocus() && !CaretHidden && !ReadOnlyOn;
     if (!CaretShown) return;
     const int Flash = QApplication::cursorFlashTime();
     if (Flash > 0) BlinkTimer.start(Flash / 2);
     viewport()->update(CaretRect());
+}
+
+void TOwnMemo::setReadOnly(bool Value) {
+    ReadOnlyOn = Value;
+    RestartBlink();
 }
 
 void TOwnMemo::Blink() {

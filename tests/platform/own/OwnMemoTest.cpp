@@ -199,6 +199,7 @@ struct TPixelCase {
     int SelStart;
     int SelLength;
     bool Focused;
+    bool ReadOnly = false;
 };
 
 class OwnMemoPixelTest : public OwnMemoBesideMemoTest,
@@ -212,10 +213,13 @@ TEST_P(OwnMemoPixelTest, PaintsTheSamePixelsAsTMemo) {
         Edit.SetSelStart(GetParam().SelStart);
         Edit.SetSelLength(GetParam().SelLength);
     });
+    Plain.setReadOnly(GetParam().ReadOnly);
+    Own.setReadOnly(GetParam().ReadOnly);
     const QImage Expected = Picture(Plain, GetParam().Focused);
     const QImage Got = Picture(Own, GetParam().Focused);
     EXPECT_EQ(DifferingPixels(Expected, Got), 0);
-    if (GetParam().Focused && GetParam().SelLength == 0) {  // the caret is there to compare
+    if (GetParam().Focused && GetParam().SelLength == 0 && !GetParam().ReadOnly) {
+        // The caret is there to compare.
         const TPointF Caret = Plain.PosFromChar(GetParam().SelStart);
         EXPECT_NE(Expected.pixel(int(std::lround(Caret.X)), int(Caret.Y) + 5),
                   QColor(Qt::white).rgb());
@@ -225,6 +229,7 @@ TEST_P(OwnMemoPixelTest, PaintsTheSamePixelsAsTMemo) {
 
 INSTANTIATE_TEST_SUITE_P(Pixels, OwnMemoPixelTest,
                          testing::Values(TPixelCase{"WithinALine", 22, 9, false},
+                                         TPixelCase{"ReadOnlyShowsNoCaret", 25, 0, true, true},
                                          TPixelCase{"OverBreaksAndAnEmptyLine", 10, 30, false},
                                          TPixelCase{"AnEmptyLinesBreak", 38, 3, false},
                                          TPixelCase{"TheCaret", 25, 0, true},
