@@ -91,6 +91,9 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
     EXPECT_EQ(Own.viewport()->size(), Plain.viewport()->size());
     EXPECT_EQ(Own.verticalScrollBar()->maximum(), Plain.verticalScrollBar()->maximum());
     EXPECT_EQ(Own.verticalScrollBar()->pageStep(), Plain.verticalScrollBar()->pageStep());
+    // Sideways the bar reaches the longest line's end, give or take the margin.
+    EXPECT_NEAR(Own.horizontalScrollBar()->maximum(), Plain.horizontalScrollBar()->maximum(), 8);
+    EXPECT_EQ(Own.horizontalScrollBar()->pageStep(), Plain.horizontalScrollBar()->pageStep());
     for (const int Top : {0, 1, 30}) {
         for (const int Left : {0, 37}) {
             Plain.SetFirstVisibleLine(Top);
