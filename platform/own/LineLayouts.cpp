@@ -10,6 +10,8 @@ namespace {
 // Around the piece asked for, this many on each side keep their layouts; the
 // rest of a long line's pieces only leave their x behind.
 constexpr std::size_t KeptAround = 4;
+// More lines than any view shows; past it the layouts start again.
+constexpr std::size_t MostLinesKept = 1024;
 
 QString DisplayText(const std::u16string& Text) {
     QString Out(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size()));
@@ -100,6 +102,9 @@ void TLineLayouts::KeepOnly(std::int32_t First, std::int32_t Last) {
 }
 
 TLineLayouts::TRecord& TLineLayouts::Record(std::int32_t Line) {
+    // Lookups far from any paint (a loop over a long document's positions)
+    // would otherwise keep a layout for every line they touched.
+    if (Lines.size() >= MostLinesKept && !Lines.contains(Line)) Lines.clear();
     const auto [Found, Added] = Lines.try_emplace(Line);
     if (Added) Found->second.Length = Store.LineLength(Line);
     Found->second.Start = Store.LineStart(Line);

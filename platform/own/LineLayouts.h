@@ -65,7 +65,8 @@ class TLineLayouts {
         double X;
     };
     // The pieces of the line that reach into Left..Right (x from the text
-    // origin), in order.
+    // origin), in order. Visit looks up no other line: that may let the
+    // layouts go.
     void ForEachPiece(std::int32_t Line, double Left, double Right,
                       const std::function<void(const TPiece&)>& Visit);
 

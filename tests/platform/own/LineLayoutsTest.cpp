@@ -91,4 +91,13 @@ TEST_F(LineLayoutsTest, AnEditKeepsTheXBeforeItAndMeasuresTheRestAgain) {
               int(Line.size()) - 8 * TLineLayouts::PieceLength + 2 * TLineLayouts::PieceLength);
 }
 
+TEST_F(LineLayoutsTest, LookupsOverManyLinesKeepNoLayoutForEach) {
+    std::u16string Text;
+    for (int Line = 0; Line < 5000; ++Line) Text += u"line\n";
+    Store.Load(Text);
+    for (int Line = 0; Line < 5000; ++Line) Layouts.XOf(Line, 2);
+    EXPECT_LE(Layouts.LinesKept(), 1024u);
+    EXPECT_NEAR(Layouts.XOf(4999, 2), Layouts.XOf(0, 2), 0.01);
+}
+
 }  // namespace
