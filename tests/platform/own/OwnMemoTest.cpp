@@ -384,6 +384,20 @@ TEST_F(OwnMemoTest, TypingRepaintsTheCaretsLineAlone) {
     EXPECT_GE(Painted.bottom(), int(Memo.LineTop(3)));
 }
 
+TEST_F(OwnMemoTest, WithoutTheFocusNothingRunsAndNothingPaints) {
+    QApplication::setCursorFlashTime(40);
+    Memo.LoadText(ManyLines(50));
+    Memo.activateWindow();
+    Memo.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Memo));
+    Memo.clearFocus();
+    QApplication::processEvents();
+    TPaintLog Log(*Memo.viewport());
+    QTest::qWait(150);
+    QApplication::setCursorFlashTime(1000);
+    EXPECT_EQ(Log.Paints, 0);
+}
+
 TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
     QApplication::setCursorFlashTime(40);
     Memo.LoadText(std::u16string(1 << 20, u'x') + u"\r\nshort");
