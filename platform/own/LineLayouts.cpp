@@ -60,6 +60,25 @@ std::int32_t TLineLayouts::ColumnAt(std::int32_t Line, double X, bool OnCharacte
     return Rec.Starts[Piece] + At;
 }
 
+std::int32_t TLineLayouts::NextCursor(std::int32_t Line, std::int32_t Column) {
+    TRecord& Rec = Record(Line);
+    if (Column >= Rec.Length) return Rec.Length;
+    const std::size_t Piece = PieceOf(Rec, std::max(Column, 0));
+    const int Local = std::max(Column, 0) - Rec.Starts[Piece];
+    return Rec.Starts[Piece] + Layout(Rec, Piece).nextCursorPosition(Local);
+}
+
+std::int32_t TLineLayouts::PreviousCursor(std::int32_t Line, std::int32_t Column) {
+    TRecord& Rec = Record(Line);
+    if (Column <= 0) return 0;
+    Column = std::min(Column, Rec.Length);
+    // From a piece's start, the step back is the end of the piece before.
+    std::size_t Piece = PieceOf(Rec, Column);
+    if (Piece > 0 && Rec.Starts[Piece] == Column) --Piece;
+    const int Local = Column - Rec.Starts[Piece];
+    return Rec.Starts[Piece] + Layout(Rec, Piece).previousCursorPosition(Local);
+}
+
 std::optional<double> TLineLayouts::KnownWidth(std::int32_t Line) const {
     const auto Found = Lines.find(Line);
     if (Found == Lines.end() || !Found->second.Complete()) return std::nullopt;

@@ -225,6 +225,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     bool Erase(int Key, Qt::KeyboardModifiers Held);
     void MoveCaret(std::int32_t To, bool Extend, bool KeepGoal = false);
     std::int32_t LineMove(std::int32_t Lines);
+    std::int32_t StepRight(std::int32_t Pos) const;
+    std::int32_t StepLeft(std::int32_t Pos) const;
     std::int32_t WordLeftOf(std::int32_t Pos) const;
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;

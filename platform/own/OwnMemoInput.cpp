@@ -149,9 +149,7 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
             } else if (Ctrl) {
                 MoveCaret(WordLeftOf(Caret), Extend);
             } else {
-                const bool Pair = Caret > 1 && QChar::isLowSurrogate(Text.At(Caret - 1)) &&
-                                  QChar::isHighSurrogate(Text.At(Caret - 2));
-                MoveCaret(Caret - (Pair ? 2 : 1), Extend);
+                MoveCaret(StepLeft(Caret), Extend);
             }
             return true;
         case Qt::Key_Right:
@@ -160,10 +158,7 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
             } else if (Ctrl) {
                 MoveCaret(WordRightOf(Caret), Extend);
             } else {
-                const bool Pair = Caret + 1 < Text.Length() &&
-                                  QChar::isHighSurrogate(Text.At(Caret)) &&
-                                  QChar::isLowSurrogate(Text.At(Caret + 1));
-                MoveCaret(Caret + (Pair ? 2 : 1), Extend);
+                MoveCaret(StepRight(Caret), Extend);
             }
             return true;
         case Qt::Key_Up:
@@ -209,6 +204,22 @@ std::int32_t TOwnMemo::LineMove(std::int32_t Lines) {
     if (Target == Line) return Caret;
     if (!Goal) Goal = Layouts.XOf(Line, Caret - Text.LineStart(Line));
     return Text.LineStart(Target) + Layouts.ColumnAt(Target, *Goal);
+}
+
+// A step of the caret: across a break to the next or the line before, else
+// to the layout's next or previous cursor position.
+std::int32_t TOwnMemo::StepRight(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
+    const std::int32_t Start = Text.LineStart(Line);
+    if (Pos - Start >= Text.LineLength(Line)) return std::min(Pos + 1, Text.Length());
+    return Start + Layouts.NextCursor(Line, Pos - Start);
+}
+
+std::int32_t TOwnMemo::StepLeft(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
+    const std::int32_t Start = Text.LineStart(Line);
+    if (Pos == Start) return std::max(Pos - 1, 0);
+    return Start + Layouts.PreviousCursor(Line, Pos - Start);
 }
 
 // --- words ---------------------------------------------------------------------------
@@ -308,9 +319,8 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
             From = std::max(0, From - (Pair ? 2 : 1));
             Kind = TEditHistory::TKind::Erasing;
         } else {
-            const bool Pair = To + 1 < Text.Length() && QChar::isHighSurrogate(Text.At(To)) &&
-                              QChar::isLowSurrogate(Text.At(To + 1));
-            To = std::min(Text.Length(), To + (Pair ? 2 : 1));
+            // Delete takes a character with its marks, Backspace a mark alone.
+            To = StepRight(To);
             Kind = TEditHistory::TKind::Erasing;
         }
     }
