@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -37,8 +38,9 @@
 // the pieces that show; typing repaints the caret's line, a caret blink its
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
-// Not here, compared with QPlainTextEdit: wrapping, rich text, a triple click
-// selecting the line, overwrite mode, and what a subclass brings (below).
+// Not here, compared with QPlainTextEdit: wrapping, rich text, overwrite mode,
+// extra selections, a drag after a double click going by words, and what a
+// subclass brings (below).
 //
 // Left for a subclass (clipboard, X selection, drag and drop, input methods,
 // context menu, accessibility): the seams are ReplaceSelection (an edit as the
@@ -231,6 +233,7 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    bool IsTripleClick(QPointF Point);
     void DragTo(QPointF Point);
     void AutoScroll();
     void Type(const QString& Typed);
@@ -269,6 +272,9 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     // Runs only while a drag selection holds the pointer outside the view.
     QTimer ScrollTimer;
     QPointF DragPoint;
+    // When and where the last double click was, for a triple click's line.
+    QElapsedTimer DoubleClicked;
+    QPointF DoubleClickPoint;
     int TabQuarters = 0;  // 0: QPlainTextEdit's 80 px
     TWordBreakProc BreakProc = nullptr;
     // The longest line in characters, as far as edits told: scroll bar widths

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -334,10 +335,24 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
 
 void TOwnMemo::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(Event);
+    if (IsTripleClick(Event->position())) {
+        const std::int32_t Line = VisibleLineAt(Event->position().y());
+        SelectStorePositions(Text.LineStart(Line), Text.LineStart(Line) + Text.LineLength(Line));
+        return;
+    }
     const std::int32_t At = StorePosAt(Event->position());
     SelectStorePositions(Event->modifiers() & Qt::ShiftModifier ? Anchor : At, At);
     Goal.reset();
     Selecting = true;
+}
+
+// A press soon after a double click, where it was, takes the whole line.
+bool TOwnMemo::IsTripleClick(QPointF Point) {
+    const bool Triple =
+        DoubleClicked.isValid() && DoubleClicked.elapsed() < QApplication::doubleClickInterval() &&
+        (Point - DoubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+    DoubleClicked.invalidate();
+    return Triple;
 }
 
 void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
@@ -380,4 +395,6 @@ void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(Event);
     SelectWordAt(Event->position());
     Selecting = false;
+    DoubleClicked.start();
+    DoubleClickPoint = Event->position();
 }

@@ -702,6 +702,14 @@ TEST_P(EditControlWordTest, WithoutAProcedureADoubleClickSelectsQtsWord) {
     }
 }
 
+TEST_P(EditControlWordTest, ATripleClickSelectsTheLine) {
+    DoubleClick(20);
+    QTest::mousePress(Area.viewport(), Qt::LeftButton, {}, PointOf(20));
+    QTest::mouseRelease(Area.viewport(), Qt::LeftButton, {}, PointOf(20));
+    EXPECT_EQ(Memo.SelStart(), 18);
+    EXPECT_EQ(Memo.SelLength(), 9);
+}
+
 TEST_P(EditControlWordTest, DoubleClickPastTheLineEndTakesItsLastWord) {
     const TPointF End = Memo.PosFromChar(16);  // the CR after "gamma"
     const QPoint Point(int(End.X) + 40, int(End.Y) + 5);
