@@ -69,14 +69,14 @@ int main(int argc, char* argv[]) {
     // is centred: the window manager's frame, added later, takes a few rows
     // off the bottom of the view.
     QTimer::singleShot(0, &Editor, [&] {
-        TColorMemo& Text = Editor.TextArea();
+        TColorMemoBase& Text = Editor.TextArea();
         const std::string Folder = RecoveryFolder();
         // A recovered document keeps the window; the files go to windows of their own.
         if (!Folder.empty() && Editor.EnableRecovery(Folder))
             LaunchStartFiles(Files, Ui, LaunchQuillet);
         else
             OpenStartFiles(Files, Editor.Document(), Text, Ui, LaunchQuillet);
-        Text.centerCursor();
+        Text.CentreCaret();
     });
     return QApplication::exec();
 }

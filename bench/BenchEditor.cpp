@@ -153,6 +153,32 @@ int TypingPosition(const QTextDocument& Document, TPlace Place) {
     return Block.position() + 1;
 }
 
+// The same place in the edit-control contract's positions.
+std::int32_t TypingPosition(const TEditControl& Text, TPlace Place) {
+    const std::int32_t Count = Text.LineCount();
+    if (Count <= 1) {
+        const std::int32_t Length = Text.LineLength(0);
+        const std::int32_t Column = Place == TPlace::Top      ? 1
+                                    : Place == TPlace::Middle ? Length / 2
+                                                              : Length - 1;
+        return std::clamp(Column, 0, std::max(Length, 0));
+    }
+    const bool Forward = Place != TPlace::End;
+    const std::int32_t From = Place == TPlace::End   ? Count - 1
+                              : Place == TPlace::Top ? 0
+                                                     : Count / 2;
+    const std::int32_t Step = Forward ? 1 : -1;
+    std::int32_t Chosen = From;
+    const auto Find = [&](auto&& Fits) {
+        for (std::int32_t Line = From; Line >= 0 && Line < Count; Line += Step)
+            if (Fits(Text.GetLine(Line))) return Chosen = Line, true;
+        return false;
+    };
+    if (!Find([](const std::u16string& Line) { return Line.starts_with(u"function "); }))
+        Find([](const std::u16string& Line) { return Line.size() > 1; });
+    return Text.LineIndex(Chosen) + 1;
+}
+
 int TBenchEditor::PositionAt(TPlace Place) const {
     return TypingPosition(*FEditor->document(), Place);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditControl.h"
+
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -23,6 +25,7 @@ enum class TPlace { Top, Middle, End };
 const char* KindName(TEditorKind Kind);
 // A Qt position inside a line at the place, where typing changes that line only.
 int TypingPosition(const QTextDocument& Document, TPlace Place);
+std::int32_t TypingPosition(const TEditControl& Text, TPlace Place);
 const char* PlaceName(TPlace Place);
 
 // One control under measurement, alone in a window of its own: our

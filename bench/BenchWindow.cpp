@@ -1,5 +1,7 @@
 #include "BenchWindow.h"
 
+#include "ColorMemoBase.h"
+
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
@@ -42,7 +44,8 @@ void ShowActive(QWidget& Window) {
     (void)QTest::qWaitForWindowActive(&Window);
 }
 
-TBenchWindow::TBenchWindow() {
+TBenchWindow::TBenchWindow(TTextControl Control) {
+    Settings.WriteString("Options", "TextControl", TextControlName(Control));
     const QString Catalogue = Temp.filePath("Jobjs.dat");
     QFile File(Catalogue);
     if (!File.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot write the catalogue");
@@ -50,7 +53,7 @@ TBenchWindow::TBenchWindow() {
     Window = std::make_unique<TJSEditor>(Ui, Settings, Catalogue.toStdString());
 }
 
-TBenchWindow::~TBenchWindow() { Window->TextArea().document()->setModified(false); }
+TBenchWindow::~TBenchWindow() { Window->TextArea().SetModified(false); }
 
 void TBenchWindow::Show(bool Classic) {
     if (Classic) Window->findChild<QAction*>("ClassicColouring")->setChecked(true);
@@ -60,7 +63,9 @@ void TBenchWindow::Show(bool Classic) {
 
 void TBenchWindow::Open(const std::string& Path) { Window->Document().Open(Path); }
 
-QPlainTextEdit& TBenchWindow::TextArea() { return Window->TextArea(); }
+QAbstractScrollArea& TBenchWindow::TextArea() { return Window->TextArea().Widget(); }
+
+TColorMemoBase& TBenchWindow::Memo() { return Window->TextArea(); }
 
 QSize TextAreaSize() {
     static const QSize Measured = [] {

@@ -8,7 +8,9 @@
 
 #include "MemorySettingsStore.h"
 #include "QtUiServices.h"
+#include "TextControlChoice.h"
 
+class TColorMemoBase;
 class TJSEditor;
 
 // Processor time of the whole process so far, all its threads.
@@ -25,7 +27,7 @@ void ShowActive(QWidget& Window);
 // object catalogue is empty: neither opening nor typing reads it.
 class TBenchWindow {
   public:
-    TBenchWindow();
+    explicit TBenchWindow(TTextControl Control = TTextControl::Qt);
     ~TBenchWindow();
     TBenchWindow(const TBenchWindow&) = delete;
     TBenchWindow& operator=(const TBenchWindow&) = delete;
@@ -33,7 +35,8 @@ class TBenchWindow {
     // Shown and active, in the classic rules or the language colouring.
     void Show(bool Classic);
     void Open(const std::string& Path);
-    QPlainTextEdit& TextArea();
+    QAbstractScrollArea& TextArea();
+    TColorMemoBase& Memo();
 
   private:
     QTemporaryDir Temp;

@@ -17,12 +17,13 @@
 #include "JournalFolder.h"
 #include "QtUiServices.h"
 #include "RecoveryJournal.h"
+#include "TextArea.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-TEditControl& Control(TBenchEditor& Editor) { return dynamic_cast<TEditControl&>(Editor.Edit()); }
+TTextArea& Control(TBenchEditor& Editor) { return dynamic_cast<TTextArea&>(Editor.Edit()); }
 
 // The editor's document, saved to a file of its own and opened from it as a
 // person's would be, with a journal kept in a folder of its own.
@@ -31,8 +32,7 @@ class TJournalled {
     TJournalled(TBenchEditor& Editor, std::chrono::milliseconds Pause)
         : Session(OpenedFrom(Editor)),
           Folder(Temp.filePath("recovery").toStdString()),
-          Journal(Editor.Edit(), Control(Editor), *Session, Store, Folder,
-                  {Pause, 8000ms, 5000ms}) {}
+          Journal(Control(Editor), *Session, Store, Folder, {Pause, 8000ms, 5000ms}) {}
     TRecoveryJournal& Get() { return Journal; }
 
   private:

@@ -64,9 +64,10 @@ double CpuToQuiet(const std::function<void()>& Open) {
 
 // The main window opening a file through its document session: the text, its
 // colouring, the procedure list's refresh and layout, the status line.
-void WindowOpenToIdle(benchmark::State& State, TEditorKind Kind, const std::string& Path) {
+void WindowOpenToIdle(benchmark::State& State, TEditorKind Kind, const std::string& Path,
+                      TTextControl Control = TTextControl::Qt) {
     for (auto _ : State) {
-        TBenchWindow Window;
+        TBenchWindow Window(Control);
         Window.Show(Kind == TEditorKind::Ours);
         State.SetIterationTime(CpuToQuiet([&] { Window.Open(Path); }));
     }
@@ -132,6 +133,28 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);
+    }
+    // The window on the own text control, in the language colouring, at 9 MB
+    // and 50 MB; the bare control beside it at 50 MB (at 9 MB it is above).
+    for (const char* Size : {"9MB", "50MB"}) {
+        const std::size_t Bytes = std::string(Size) == "9MB" ? 9 * MB : 50 * MB;
+        for (const char* Who : {"own", "language", "bare"}) {
+            if (std::string(Size) == "9MB" && std::string(Who) != "own") continue;
+            const std::string Name = std::string("WindowOpenToIdle/") + Who + "/file/" + Size;
+            benchmark::RegisterBenchmark(
+                Name.c_str(),
+                [&Files, Who = std::string(Who), Bytes](benchmark::State& State) {
+                    const std::string Path = Files.Path({.Bytes = Bytes});
+                    if (Who == "bare")
+                        BareOpenToIdle(State, Path);
+                    else
+                        WindowOpenToIdle(State, TEditorKind::Language, Path,
+                                         Who == "own" ? TTextControl::Own : TTextControl::Qt);
+                })
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(3);
+        }
     }
     for (const TDocumentSize& Size : DocumentSizes)
         for (const TEditorKind Kind : Kinds)

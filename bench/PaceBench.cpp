@@ -7,10 +7,14 @@
 // QPlainTextEdit of the text area's size doing the same.
 #include <QTest>
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 
 #include "BenchApp.h"
 #include "BenchWindow.h"
+#include "ColorMemoBase.h"
 #include "DocumentSize.h"
+#include "TextControlChoice.h"
 
 namespace {
 
@@ -25,13 +29,12 @@ constexpr int KeysPerFigure = 80;
 constexpr int WarmUpKeys = 3;
 constexpr std::chrono::milliseconds JournalPause = 1000ms;
 
-void TypeAtPace(benchmark::State& State, QPlainTextEdit& Edit, TPlace Place,
+// Types one key every Interval into Edit, the caret where Place puts it; the
+// figure is the processor time from a key until the next.
+void TypeAtPace(benchmark::State& State, QWidget& Edit, const std::function<void()>& Place,
                 std::chrono::milliseconds Interval) {
     RunUntilQuiet();
-    QTextCursor Caret(Edit.document());
-    Caret.setPosition(TypingPosition(*Edit.document(), Place));
-    Edit.setTextCursor(Caret);
-    Edit.ensureCursorVisible();
+    Place();
     Edit.setFocus();
     for (int Key = 0; Key < WarmUpKeys; ++Key) {
         QTest::keyClick(&Edit, 'x');
@@ -47,40 +50,75 @@ void TypeAtPace(benchmark::State& State, QPlainTextEdit& Edit, TPlace Place,
     }
 }
 
-void Window(benchmark::State& State, TCorpusFiles& Files, bool Classic, TPlace Place,
-            std::chrono::milliseconds Interval) {
-    TBenchWindow Paced;
+void Window(benchmark::State& State, TCorpusFiles& Files, bool Classic, TTextControl Control,
+            TPlace Place, std::chrono::milliseconds Interval) {
+    TBenchWindow Paced(Control);
     Paced.Show(Classic);
     Paced.Open(Files.Path({.Bytes = Size.Bytes}));
-    TypeAtPace(State, Paced.TextArea(), Place, Interval);
+    TColorMemoBase& Text = Paced.Memo();
+    TypeAtPace(
+        State, Text.Widget(),
+        [&] {
+            Text.SetSelStart(TypingPosition(Text, Place));
+            Text.SetSelLength(0);  // scrolls the caret into view
+        },
+        Interval);
 }
 
 void Bare(benchmark::State& State, TCorpusFiles& Files, TPlace Place,
           std::chrono::milliseconds Interval) {
     const std::unique_ptr<QPlainTextEdit> Edit = ShowBareEdit();
     OpenInBare(*Edit, Files.Path({.Bytes = Size.Bytes}));
-    TypeAtPace(State, *Edit, Place, Interval);
+    TypeAtPace(
+        State, *Edit,
+        [&] {
+            QTextCursor Caret(Edit->document());
+            Caret.setPosition(TypingPosition(*Edit->document(), Place));
+            Edit->setTextCursor(Caret);
+            Edit->ensureCursorVisible();
+        },
+        Interval);
     Edit->document()->setModified(false);
+}
+
+// The window on Qt's control in either colouring, on the own control in the
+// language colouring, and the bare control.
+enum class TPaced { Language, Classic, Own, Bare };
+
+const char* PacedName(TPaced Kind) {
+    switch (Kind) {
+        case TPaced::Language:
+            return KindName(TEditorKind::Language);
+        case TPaced::Classic:
+            return KindName(TEditorKind::Ours);
+        case TPaced::Own:
+            return "own";
+        case TPaced::Bare:
+            break;
+    }
+    return KindName(TEditorKind::Bare);
 }
 
 void Register(TDocumentCache&, TCorpusFiles& Files) {
     for (const auto Interval : {150ms, 30ms})
         for (const TPlace Place : {TPlace::End, TPlace::Top, TPlace::Middle})
-            for (const TEditorKind Kind :
-                 {TEditorKind::Language, TEditorKind::Ours, TEditorKind::Bare}) {
+            for (const TPaced Kind :
+                 {TPaced::Language, TPaced::Classic, TPaced::Own, TPaced::Bare}) {
                 const std::string Case =
                     std::string(PlaceName(Place)) + "-" + std::to_string(Interval.count()) + "ms";
                 // Named as every figure is, so that the report pairs it with
                 // the bare one; timed by hand, in processor time.
                 const std::string Name =
-                    std::string("Pace/") + KindName(Kind) + "/" + Case + "/" + Size.Label;
+                    std::string("Pace/") + PacedName(Kind) + "/" + Case + "/" + Size.Label;
                 benchmark::RegisterBenchmark(
                     Name.c_str(),
                     [&Files, Kind, Place, Interval](benchmark::State& State) {
-                        if (Kind == TEditorKind::Bare)
+                        if (Kind == TPaced::Bare)
                             Bare(State, Files, Place, Interval);
                         else
-                            Window(State, Files, Kind == TEditorKind::Ours, Place, Interval);
+                            Window(State, Files, Kind == TPaced::Classic,
+                                   Kind == TPaced::Own ? TTextControl::Own : TTextControl::Qt,
+                                   Place, Interval);
                     })
                     ->Unit(benchmark::kMillisecond)
                     ->UseManualTime()

@@ -10,6 +10,7 @@
 #include "BenchEditor.h"
 #include "DocumentSize.h"
 #include "StatusLine.h"
+#include "TextArea.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ namespace {
 void MoveCaret(benchmark::State& State, TBenchEditor& Editor, bool WithStatusLine) {
     QMainWindow Window;
     std::unique_ptr<TStatusLine> Status;
-    if (WithStatusLine) Status = std::make_unique<TStatusLine>(Window, Editor.Edit(), 3);
+    if (WithStatusLine)
+        Status = std::make_unique<TStatusLine>(Window, dynamic_cast<TTextArea&>(Editor.Edit()), 3);
     Editor.PlaceCaret(Editor.PositionAt(TPlace::End));
     QPlainTextEdit& Edit = Editor.Edit();
     bool Right = false;

@@ -3,16 +3,20 @@
 # processor time each key costs, everything it causes until the program is
 # idle again included (all its threads): the bare QPlainTextEdit
 # (bench_bare_window) beside Quillet with the language colouring and with the
-# classic rules, in one run, on the 9 MB benchmark script, with the caret at
+# classic rules, and with the language colouring on Quillet's own text
+# control (TextControl=own), in one run, on the 9 MB benchmark script, with the caret at
 # its end, its start and its middle, one key every 150 ms and every 30 ms.
 # A few warm-up keys go first, then the program is left to go idle: the
 # first key after opening also has the recovery journal copy the file as its
 # base on a thread of its own, once, when the journal's pause (1 s) has
 # passed, so the wait starts after that pause; the figure is the steady cost.
-#   bench/typing_pace.sh [KEYS]     (default 100 keys per figure)
+#   bench/typing_pace.sh [KEYS] [PROGRAMS]
+# (default 100 keys per figure; PROGRAMS a list such as "bare own", by
+# default "bare language classic own")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 keys=${1:-100}
+programs=${2:-bare language classic own}
 warm_up=3
 scripts/install-deps.sh
 cmake --preset bench >/dev/null
@@ -37,7 +41,7 @@ cpu_ns() {
 
 start_display 1280x1024
 printf '| program | caret | ms between keys | CPU ms per key |\n|---|---|---:|---:|\n'
-for program in bare language classic; do
+for program in $programs; do
   for place in end start middle; do
     case $place in
       end) line=$lines ;; start) line=1 ;; middle) line=$((lines / 2)) ;;
@@ -46,6 +50,7 @@ for program in bare language classic; do
       rm -rf "$work/config" "$work/data"
       mkdir -p "$work/config" "$work/data"
       if [ "$program" = classic ]; then preset_options "Colouring=classic"; fi
+      if [ "$program" = own ]; then preset_options "TextControl=own"; fi
       if [ "$program" = bare ]; then
         start_quillet "$root/build/bench/bench/bench_bare_window" "+$line" "$script"
       else

@@ -333,7 +333,7 @@ bool TColorMemoBase::CallPaintEvent(TBody&& Body) {
 }
 
 TColorMemoBase::TViewStamp TColorMemoBase::ViewStamp() const {
-    return {FTextRevision, SelectionMark(), Widget().horizontalScrollBar()->value(),
+    return {FTextRevision, SelectionEnds(), Widget().horizontalScrollBar()->value(),
             Widget().verticalScrollBar()->value(), Widget().viewport()->size()};
 }
 

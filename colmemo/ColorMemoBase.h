@@ -12,9 +12,11 @@
 #include <QAbstractScrollArea>
 
 #include "EditControl.h"
+#include "KeyEvents.h"
 #include "LinePainter.h"
 #include "QtCanvas.h"
 #include "ShownLines.h"
+#include "TextArea.h"
 #include "TextView.h"
 
 class TColorMemoBase;
@@ -25,7 +27,7 @@ class QPaintEvent;
 class QTimerEvent;
 
 // A key released in the text area: its Qt key code and the modifiers held.
-using TKeyUpEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
+using TKeyUpEvent = TKeyEvent;
 using TMemoNotifyEvent = std::function<void(TColorMemoBase& Sender)>;
 using THotSpotClickEvent = std::function<void(TColorMemoBase& Sender, const std::u16string& SRC)>;
 using TMouseEvent = std::function<void(TColorMemoBase& Sender, Qt::MouseButton Button,
@@ -53,13 +55,15 @@ using TMouseMoveEvent =
 // This class holds the memo's behaviour over whichever text control it paints
 // on; TColorMemoOn joins it to one (the control's own handling of each event
 // first, then the memo's).
-class TColorMemoBase : public virtual TEditControl, public virtual TTextView {
+class TColorMemoBase : public virtual TTextArea, public virtual TTextView {
   public:
     virtual ~TColorMemoBase() = default;
 
-    // The control the memo paints over, as a widget.
-    virtual QAbstractScrollArea& Widget() = 0;
-    virtual const QAbstractScrollArea& Widget() const = 0;
+    // The control's own events: keys before it acts on them, and where an
+    // error raised by any handler goes.
+    virtual void SetOnKeyDown(TKeyEvent Handler) = 0;
+    virtual void SetOnKeyPress(TKeyPressEvent Handler) = 0;
+    virtual void SetOnEventError(std::function<void(const std::string&)> Handler) = 0;
 
     // The three setters below repaint the whole view.
     TDrawRules& ColorRules() { return FPainter.ColorRules(); }
@@ -157,7 +161,7 @@ class TColorMemoBase : public virtual TEditControl, public virtual TTextView {
     // stays the same, the runs of the last pass are still right.
     struct TViewStamp {
         std::uint64_t Text = 0;
-        TSelectionMark Selection;
+        TSelectionEnds Selection;
         int HScroll = 0;
         int VScroll = 0;
         QSize Viewport;

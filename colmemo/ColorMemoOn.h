@@ -19,8 +19,13 @@ class TColorMemoOn : public TControl, public TColorMemoBase {
   public:
     explicit TColorMemoOn(QWidget* Owner = nullptr) : TControl(Owner) { Setup(); }
 
-    QAbstractScrollArea& Widget() override { return *this; }
-    const QAbstractScrollArea& Widget() const override { return *this; }
+    void SetOnKeyDown(TKeyEvent Handler) override { TControl::SetOnKeyDown(std::move(Handler)); }
+    void SetOnKeyPress(TKeyPressEvent Handler) override {
+        TControl::SetOnKeyPress(std::move(Handler));
+    }
+    void SetOnEventError(std::function<void(const std::string&)> Handler) override {
+        TControl::SetOnEventError(std::move(Handler));
+    }
 
   protected:
     void PaintControl(QPaintEvent& Event) override { TControl::paintEvent(&Event); }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPalette>
+#include <cmath>
 
 #include "ColorMemo.h"
 
@@ -16,9 +17,9 @@ int Blend(int Ground, int Tint) {
 
 }  // namespace
 
-TCaretLineBand::TCaretLineBand(TColorMemo& Memo) : QObject(&Memo), Memo(Memo) {
-    connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, &TCaretLineBand::FollowCaret);
-    Memo.installEventFilter(this);
+TCaretLineBand::TCaretLineBand(TColorMemoBase& Memo) : QObject(&Memo.Widget()), Memo(Memo) {
+    connect(&Memo.Events(), &TTextAreaEvents::CaretMoved, this, &TCaretLineBand::FollowCaret);
+    Memo.Widget().installEventFilter(this);
     Apply();
 }
 
@@ -36,26 +37,33 @@ void TCaretLineBand::SetShown(bool Shown) {
 }
 
 bool TCaretLineBand::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == &Memo && Event->type() == QEvent::PaletteChange) Apply();
+    if (Watched == &Memo.Widget() && Event->type() == QEvent::PaletteChange) Apply();
     return QObject::eventFilter(Watched, Event);
 }
 
 void TCaretLineBand::FollowCaret() {
-    const QTextCursor Caret = Memo.textCursor();
-    if (!On || At.block() == Caret.block()) return;
-    RepaintRowOf(At);
-    At = Caret;
-    RepaintRowOf(At);
+    const std::int32_t Line = Memo.CursorLine();
+    if (!On || Line == At) return;
+    RepaintRowsOf(At, Line);
+    At = Line;
 }
 
-void TCaretLineBand::RepaintRowOf(const QTextCursor& Caret) {
-    if (Caret.isNull()) return;
-    const QRect Row = Memo.cursorRect(Caret);
-    // A pixel of slack: the control rounds its rows either way.
-    Memo.viewport()->update(0, Row.top() - 1, Memo.viewport()->width(), Row.height() + 2);
+// An edit that moved lines repainted the rows it moved: the row a line has
+// now is the one to repaint. A line out of view has none.
+void TCaretLineBand::RepaintRowsOf(std::int32_t Left, std::int32_t Entered) {
+    QWidget& View = *Memo.Widget().viewport();
+    int Found = Left < 0 ? 1 : 0;
+    for (const TTextArea::TLineRow& Row : Memo.LineRows(0, View.height())) {
+        if (Row.Line != Left && Row.Line != Entered) continue;
+        // A pixel of slack: the control rounds its rows either way.
+        const int Top = static_cast<int>(std::floor(Row.Top)) - 1;
+        const int Bottom = static_cast<int>(std::ceil(Row.Top + Row.Height)) + 1;
+        View.update(0, Top, View.width(), Bottom - Top);
+        if (++Found == 2) return;
+    }
 }
 
 void TCaretLineBand::Apply() {
-    At = On ? Memo.textCursor() : QTextCursor();
-    Memo.SetCaretLineColor(On ? ColorIn(Memo.palette()) : QColor());
+    At = On ? Memo.CursorLine() : -1;
+    Memo.SetCaretLineColor(On ? ColorIn(Memo.Widget().palette()) : QColor());
 }

@@ -2,10 +2,10 @@
 
 #include <QColor>
 #include <QObject>
-#include <QTextCursor>
+#include <cstdint>
 
 class QPalette;
-class TColorMemo;
+class TColorMemoBase;
 
 // A faint band across the text area under the caret's line, from the
 // palette (a touch of the highlight colour over the background), so that it
@@ -14,7 +14,7 @@ class TColorMemo;
 // the caret moves to another line, the two rows are repainted, nothing more.
 class TCaretLineBand : public QObject {
   public:
-    explicit TCaretLineBand(TColorMemo& Memo);
+    explicit TCaretLineBand(TColorMemoBase& Memo);
 
     bool Shown() const { return On; }
     void SetShown(bool Shown);
@@ -28,10 +28,10 @@ class TCaretLineBand : public QObject {
   private:
     void FollowCaret();
     void Apply();
-    void RepaintRowOf(const QTextCursor& Caret);
+    void RepaintRowsOf(std::int32_t Left, std::int32_t Entered);
 
-    TColorMemo& Memo;
+    TColorMemoBase& Memo;
     bool On = true;
-    // The caret when the band was last moved, following the edits since.
-    QTextCursor At;
+    // The caret's line when the band was last moved; -1 for none.
+    std::int32_t At = -1;
 };

@@ -1,21 +1,22 @@
 #include "FileDrop.h"
 
+#include <QAbstractScrollArea>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QUrl>
 
 #include "QtText.h"
+#include "TextArea.h"
 
-TFileDrop::TFileDrop(QWidget& Window, QPlainTextEdit& Text, TOpenEvent OnOpen)
+TFileDrop::TFileDrop(QWidget& Window, TTextArea& Text, TOpenEvent OnOpen)
     : OnOpen(std::move(OnOpen)) {
     Window.setAcceptDrops(true);
     Window.installEventFilter(this);
     // The text area takes drags on its viewport; the widget itself is watched
     // too for drops sent straight to it.
-    Text.installEventFilter(this);
-    Text.viewport()->installEventFilter(this);
+    Text.Widget().installEventFilter(this);
+    Text.Widget().viewport()->installEventFilter(this);
 }
 
 std::string TFileDrop::DroppedPath(const QMimeData* Data) {

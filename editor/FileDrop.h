@@ -6,8 +6,8 @@
 
 class QEvent;
 class QMimeData;
-class QPlainTextEdit;
 class QWidget;
+class TTextArea;
 
 // Files dropped on the window: the first local file among a drop's addresses
 // is opened. The text area keeps its own drops of text; a drop that carries a
@@ -20,7 +20,7 @@ class TFileDrop : public QObject {
 
     // OnOpen runs once the drop has finished, so that a prompt it shows does
     // not hold up the program the file came from.
-    TFileDrop(QWidget& Window, QPlainTextEdit& Text, TOpenEvent OnOpen);
+    TFileDrop(QWidget& Window, TTextArea& Text, TOpenEvent OnOpen);
 
     // The path a drop of Data opens; empty when it holds no local file.
     static std::string DroppedPath(const QMimeData* Data);

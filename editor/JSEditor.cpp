@@ -17,7 +17,7 @@
 
 #include "AboutInfo.h"
 #include "BusyCursor.h"
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 #include "DarkPalette.h"
 #include "DocumentFile.h"
 #include "DocumentSession.h"
@@ -45,6 +45,7 @@
 #include "SchemeWatch.h"
 #include "StatusLine.h"
 #include "TextAreaMenu.h"
+#include "TextControlChoice.h"
 #include "TextFont.h"
 #include "UiServices.h"
 #include "ViewOptions.h"
@@ -158,6 +159,7 @@ TJSEditor::TJSEditor(TUiServices& Ui, TSettingsStore& Settings, std::string Obje
     setFont(PixelFont("MS Sans Serif", 11));
     CreateImages();
     FormStorage1 = std::make_unique<TFormStorage>(*this, Settings, Ui);
+    TextControl = ChosenTextControl(Settings);
     FormStorage1->SetPlacementHook([this](const TFormStorage::TPlacement& Placement) {
         RestorePlacement(Placement.Normal, Placement.Maximized);
     });
@@ -264,12 +266,12 @@ void TJSEditor::CreateTextPanel(QWidget* Parent) {
     Splitter1 = FillPanel(*Panel3, Named(new QSplitter(Qt::Horizontal), "Splitter1"));
 
     ProcedurePanel = Named(new QWidget(Splitter1), "ProcedurePanel");
-    ColorMemo = Named(new TColorMemo(Splitter1), "ColorMemo");
-    ColorMemo->setFont(TextFont());
-    ColorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ColorMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ColorMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ColorMemo->setTabChangesFocus(false);
+    ColorMemo = NewColorMemo(TextControl, Splitter1);
+    Named(&ColorMemo->Widget(), "ColorMemo");
+    ColorMemo->Widget().setFont(TextFont());
+    ColorMemo->SetLineWrap(false);
+    ColorMemo->Widget().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ColorMemo->Widget().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetUpPanes(*Splitter1, DesignProcedurePanelWidth, 4, 4);
     Splitter1->handle(1)->setToolTip("Drag left to see the procedure list");
 
@@ -381,6 +383,18 @@ void TJSEditor::CreateColouring(QAction* Export) {
         {"Colouring", [this] { return ClassicColouring->isChecked() ? "classic" : "language"; },
          [this](const std::string& Value) { ClassicColouring->setChecked(Value == "classic"); }});
     CreatePaletteChoice();
+    FormStorage1->AddStoredText({"TextControl", [this] { return TextControlName(TextControl); },
+                                 [](const std::string&) {}});
+}
+
+// The text control is chosen when the window is made; the choice is kept as
+// it was read, and a new one takes effect at the next start.
+TTextControl TJSEditor::ChosenTextControl(TSettingsStore& Settings) {
+    try {
+        return TextControlNamed(Settings.ReadString("Options", "TextControl").value_or(""));
+    } catch (const std::exception&) {
+        return TTextControl::Qt;  // an unreadable value is no choice
+    }
 }
 
 void TJSEditor::CreatePaletteChoice() {
@@ -419,7 +433,7 @@ void TJSEditor::SetTabOrder() {
                                          Objects->ObjectList(),
                                          Objects->MemberList(),
                                          Procedures->List(),
-                                         ColorMemo,
+                                         &ColorMemo->Widget(),
                                          Aids->CompletionBox()};
     for (std::size_t Index = 1; Index < Order.size(); ++Index)
         setTabOrder(Order[Index - 1], Order[Index]);
@@ -658,7 +672,7 @@ bool TJSEditor::EnableRecovery(const std::string& Folder, TRecoveryJournal::TTim
         Title->ShowDocument(Session->FileName());
         RecoveredText = [Text = std::move(Recovered->Text)] { return Text; };
     }
-    Journal = std::make_unique<TRecoveryJournal>(*ColorMemo, *ColorMemo, *Session, *DocumentFile,
+    Journal = std::make_unique<TRecoveryJournal>(*ColorMemo, *Session, *DocumentFile,
                                                  *JournalFolder, Times, std::move(RecoveredText));
     return Recovered.has_value();
 }
@@ -679,6 +693,6 @@ bool TJSEditor::SettleForLogout() {
 
 const std::string& TJSEditor::FileName() const { return Session->FileName(); }
 bool TJSEditor::HasName() const { return Session->HasName(); }
-TColorMemo& TJSEditor::TextArea() const { return *ColorMemo; }
+TColorMemoBase& TJSEditor::TextArea() const { return *ColorMemo; }
 std::int32_t TJSEditor::FindPos() const { return Finder->FindPos(); }
 std::uint8_t TJSEditor::RefreshTicks() const { return Procedures->RefreshTicks(); }

@@ -12,6 +12,7 @@
 
 #include "Glyphs.h"
 #include "RecoveryJournal.h"
+#include "TextControlChoice.h"
 
 class QAbstractButton;
 class QAction;
@@ -20,7 +21,7 @@ class QLabel;
 class QSplitter;
 class QToolButton;
 class TAboutInfo;
-class TColorMemo;
+class TColorMemoBase;
 class TDocumentFile;
 class TDocumentSession;
 class TDropDownButton;
@@ -88,7 +89,7 @@ class TJSEditor : public QMainWindow {
     bool SettleForLogout();
 
     TDocumentSession& Document() const { return *Session; }
-    TColorMemo& TextArea() const;
+    TColorMemoBase& TextArea() const;
     TEditingAids& EditingAids() const { return *Aids; }
     TFindBar& FindBar() const { return *Finder; }
     TProcedureBrowser& ProcedureBrowser() const { return *Procedures; }
@@ -102,6 +103,8 @@ class TJSEditor : public QMainWindow {
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
+    static TTextControl ChosenTextControl(TSettingsStore& Settings);
+
     void CreateToolbar(QWidget* Parent);
     QToolButton* AddButton(QWidget* Parent, const char* Name, int Left, int Top, TGlyph Glyph,
                            const QString& Hint);
@@ -176,7 +179,7 @@ class TJSEditor : public QMainWindow {
     QWidget* Panel3 = nullptr;
     QSplitter* Splitter1 = nullptr;
     QWidget* ProcedurePanel = nullptr;
-    TColorMemo* ColorMemo = nullptr;
+    TColorMemoBase* ColorMemo = nullptr;
     QLabel* Label1 = nullptr;
     // The pictures of the lists' rows, by kind.
     std::vector<QIcon> ImageList1;
@@ -204,6 +207,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TRecoveryJournal> Journal;
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
+    TTextControl TextControl = TTextControl::Qt;
     // In the text area's menu: the window in a dark palette of its own, for
     // a desktop that offers none; off, it takes the desktop's palette.
     QAction* DarkPaletteChoice = nullptr;

@@ -1,6 +1,5 @@
 #include "LanguageColouring.h"
 
-#include <QTextDocument>
 #include <QTimer>
 #include <chrono>
 
@@ -28,9 +27,12 @@ bool StartsWithLine(std::string_view Scanned, std::u16string_view Text) {
     return Scanned.size() == Text.size() || Scanned[Text.size()] == '\r';
 }
 
+// The lines the index keeps: an empty text has one, empty.
+std::int32_t ViewLineCount(const TEditControl& Text) { return std::max(Text.LineCount(), 1); }
+
 }  // namespace
 
-TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
+TLanguageColouring::TLanguageColouring(TColorMemoBase& Memo)
     : Memo(Memo),
       Index([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }),
       FOutline([this](std::int32_t Line, std::u16string& Out) { ReadLine(Line, Out); }) {
@@ -41,11 +43,11 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         IdleLexer->stop();
         DropSnapshot();
     });
-    connect(
-        Memo.document(), &QTextDocument::contentsChange, this,
-        [this](int Position, int Removed, int Added) { TextChanged(Position, Removed, Added); });
-    Index.Reset(Memo.document()->blockCount());
-    FOutline.Reset(Memo.document()->blockCount());
+    TTextAreaEvents& Events = Memo.Events();
+    connect(&Events, &TTextAreaEvents::ContentsChanged, this,
+            [this](int Offset, int Removed, int Added) { TextChanged(Offset, Removed, Added); });
+    Index.Reset(ViewLineCount(Memo));
+    FOutline.Reset(ViewLineCount(Memo));
     // A text lexed from the top is outlined on the way, not lexed again.
     Index.SetOnLexed(
         [this](std::int32_t Line, std::u16string_view Text, const std::vector<TJsClass>& Classes,
@@ -59,10 +61,10 @@ TLanguageColouring::TLanguageColouring(TColorMemo& Memo)
         }
         return Line == MatchLine ? TClassedLine{MatchText, MatchClasses} : TClassedLine{};
     });
-    connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateBracketMarks(); });
-    connect(&Memo, &QPlainTextEdit::textChanged, this, [this] { UpdateBracketMarks(); });
-    SchemeWatch =
-        std::make_unique<TSchemeWatch>(Memo, [this](TColorScheme Scheme) { SetScheme(Scheme); });
+    connect(&Events, &TTextAreaEvents::CaretMoved, this, [this] { UpdateBracketMarks(); });
+    connect(&Events, &TTextAreaEvents::TextChanged, this, [this] { UpdateBracketMarks(); });
+    SchemeWatch = std::make_unique<TSchemeWatch>(
+        Memo.Widget(), [this](TColorScheme Scheme) { SetScheme(Scheme); });
     CurrentScheme = SchemeWatch->Scheme();
     Marks->SetScheme(CurrentScheme);
     UseLanguageRules();
@@ -125,22 +127,20 @@ void TLanguageColouring::UseClassicRules() {
     UpdateBracketMarks();
 }
 
-void TLanguageColouring::TextChanged(int Position, int, int Added) {
-    const QTextDocument& Document = *Memo.document();
-    LastBlock = QTextBlock();
+void TLanguageColouring::TextChanged(int Offset, int, int Added) {
     LastLine = -1;
     MatchLine = -1;
     DropSnapshot();
-    const int First = Document.findBlock(Position).blockNumber();
-    const int Last =
-        Document.findBlock(std::min(Position + Added, Document.characterCount() - 1)).blockNumber();
-    Index.Changed(std::max(First, 0), std::max(Last, 0), Document.blockCount());
-    FOutline.Changed(std::max(First, 0), std::max(Last, 0), Document.blockCount());
+    const std::int32_t First = Memo.LineOfOffset(Offset);
+    const std::int32_t Last = Memo.LineOfOffset(Offset + Added);
+    const std::int32_t Count = ViewLineCount(Memo);
+    Index.Changed(First, Last, Count);
+    FOutline.Changed(First, Last, Count);
     if (Current == TMode::Language && !Index.Complete()) IdleLexer->start();
 }
 
 void TLanguageColouring::DropSnapshot() {
-    Snapshot = QString();
+    Snapshot = std::u16string();
     SnapshotAt = -1;
     Sequential = 0;
 }
@@ -150,28 +150,20 @@ void TLanguageColouring::ReadLine(std::int32_t Line, std::u16string& Out) {
     Sequential = Next ? Sequential + 1 : 0;
     if (Next && SnapshotAt < 0 && Sequential >= LongRun) {
         // From here on the lines come from one copy of the text.
-        if (Snapshot.isEmpty()) Snapshot = Memo.document()->toRawText();
-        SnapshotAt = LastBlock.isValid() ? LastBlock.next().position() : 0;
+        if (Snapshot.empty()) Snapshot = Memo.SnapshotText()();
+        SnapshotAt = Memo.LineIndex(Line);
     }
     if (!Next) SnapshotAt = -1;
-    if (SnapshotAt >= 0 && SnapshotAt <= Snapshot.size()) {
-        qsizetype End = Snapshot.indexOf(QChar(QChar::ParagraphSeparator), SnapshotAt);
-        if (End < 0) End = Snapshot.size();
-        Out.assign(reinterpret_cast<const char16_t*>(Snapshot.utf16()) + SnapshotAt,
-                   static_cast<std::size_t>(End - SnapshotAt));
-        SnapshotAt = End + 1;
-        LastLine = Line;
-        LastBlock = QTextBlock();
+    LastLine = Line;
+    if (SnapshotAt >= 0 && SnapshotAt <= static_cast<std::int64_t>(Snapshot.size())) {
+        const auto At = static_cast<std::size_t>(SnapshotAt);
+        std::size_t End = std::u16string_view(Snapshot).find(u"\r\n", At);
+        if (End == std::u16string_view::npos) End = Snapshot.size();
+        Out.assign(Snapshot, At, End - At);
+        SnapshotAt = static_cast<std::int64_t>(End) + 2;
         return;
     }
-    if (!Next || !LastBlock.isValid())
-        LastBlock = Memo.document()->findBlockByNumber(Line);
-    else
-        LastBlock = LastBlock.next();
-    LastLine = Line;
-    const QString Text = LastBlock.text();
-    Out.assign(reinterpret_cast<const char16_t*>(Text.utf16()),
-               static_cast<std::size_t>(Text.size()));
+    Out = Memo.GetLine(Line);
 }
 
 std::vector<TJsClass> TLanguageColouring::LineClasses(std::int32_t Line) {

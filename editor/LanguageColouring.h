@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTextBlock>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,7 +16,7 @@
 #include "KeyDescr.h"
 
 class QTimer;
-class TColorMemo;
+class TColorMemoBase;
 class TColorRule;
 class TSchemeWatch;
 
@@ -31,7 +30,7 @@ class TLanguageColouring : public QObject {
     enum class TMode { Language, Classic };
 
     // Sets Memo to the language colouring.
-    explicit TLanguageColouring(TColorMemo& Memo);
+    explicit TLanguageColouring(TColorMemoBase& Memo);
     ~TLanguageColouring() override;
 
     TMode Mode() const { return Current; }
@@ -56,7 +55,7 @@ class TLanguageColouring : public QObject {
   private:
     void UseLanguageRules();
     void UseClassicRules();
-    void TextChanged(int Position, int Removed, int Added);
+    void TextChanged(int Offset, int Removed, int Added);
     void ReadLine(std::int32_t Line, std::u16string& Out);
     void DropSnapshot();
     // The keys of the scanned text, which starts at the start of a line.
@@ -65,21 +64,21 @@ class TLanguageColouring : public QObject {
     // Matches the brackets at the caret again and redraws when the marks moved.
     void UpdateBracketMarks();
 
-    TColorMemo& Memo;
+    TColorMemoBase& Memo;
     TMode Current = TMode::Language;
     TColorScheme CurrentScheme = TColorScheme::Light;
     TJsLineIndex Index;
     TJsOutline FOutline;
     // Idle time extends the index to the end of the text, a slice at a time.
     QTimer* IdleLexer = nullptr;
-    // The block last read, and its number: the index reads lines in order.
-    QTextBlock LastBlock;
+    // The line last read: the index reads lines in order.
     std::int32_t LastLine = -1;
     // A long run of lines is read from one copy of the whole text, taken
-    // once the run is long (a block's text costs more than its lexing), and
-    // dropped at the next change: where the next line starts in it.
-    QString Snapshot;
-    qsizetype SnapshotAt = -1;
+    // once the run is long (a line's text costs more than its lexing), and
+    // dropped at the next change: where the next line starts in it, -1
+    // while the lines come from the memo one by one.
+    std::u16string Snapshot;
+    std::int64_t SnapshotAt = -1;
     int Sequential = 0;
     std::vector<TJsClass> Classes;
     // The line the bracket marks read last, lexed: valid until the next change.

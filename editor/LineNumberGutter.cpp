@@ -1,5 +1,6 @@
 #include "LineNumberGutter.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -7,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ColorMemo.h"
+#include "TextArea.h"
 
 namespace {
 
@@ -35,14 +36,16 @@ QColor Mix(const QColor& A, const QColor& B, double Share) {
 
 }  // namespace
 
-TLineNumberGutter::TLineNumberGutter(TColorMemo& Memo) : QWidget(&Memo), Memo(Memo) {
+TLineNumberGutter::TLineNumberGutter(TTextArea& Text)
+    : QWidget(&Text.Widget()), Text(Text), View(Text.Widget()) {
     setObjectName("LineNumberGutter");
-    connect(&Memo, &QPlainTextEdit::updateRequest, this, &TLineNumberGutter::FollowUpdate);
-    connect(&Memo, &QPlainTextEdit::blockCountChanged, this, &TLineNumberGutter::FollowLineCount);
-    connect(&Memo, &QPlainTextEdit::cursorPositionChanged, this, &TLineNumberGutter::FollowCaret);
-    Memo.installEventFilter(this);
+    const TTextAreaEvents& Events = Text.Events();
+    connect(&Events, &TTextAreaEvents::UpdateRequest, this, &TLineNumberGutter::FollowUpdate);
+    connect(&Events, &TTextAreaEvents::LineCountChanged, this, &TLineNumberGutter::FollowLineCount);
+    connect(&Events, &TTextAreaEvents::CaretMoved, this, &TLineNumberGutter::FollowCaret);
+    View.installEventFilter(this);
     // The viewport moves and resizes when the margin or the scroll bars change.
-    Memo.viewport()->installEventFilter(this);
+    View.viewport()->installEventFilter(this);
     FollowFont();
     show();
 }
@@ -58,7 +61,7 @@ void TLineNumberGutter::SetShown(bool Shown) {
 int TLineNumberGutter::WidthFor(int LineCount) const {
     const int Digits = std::max(DigitsOf(std::max(LineCount, 1)), MinDigits);
     const QString Widest(Digits, QLatin1Char('9'));
-    const double Advance = std::max(QFontMetricsF(Memo.font()).horizontalAdvance(Widest),
+    const double Advance = std::max(QFontMetricsF(View.font()).horizontalAdvance(Widest),
                                     QFontMetricsF(Bold).horizontalAdvance(Widest));
     return LeftPad + static_cast<int>(std::ceil(Advance)) + RightPad;
 }
@@ -70,13 +73,13 @@ QColor TLineNumberGutter::NumberColor(const QPalette& Palette, bool AtCaret) {
 
 void TLineNumberGutter::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
-    const QPalette& Colors = Memo.palette();
+    const QPalette& Colors = View.palette();
     Painter.fillRect(Event->rect(), Colors.color(QPalette::Window));
-    const int Caret = Memo.textCursor().blockNumber();
+    const int Caret = Text.CursorLine();
     const QRect Area = Event->rect();
-    for (const TMemo::TLineRow& Row : Memo.LineRows(Area.top(), Area.bottom() + 1)) {
+    for (const TTextArea::TLineRow& Row : Text.LineRows(Area.top(), Area.bottom() + 1)) {
         const bool AtCaret = Row.Line == Caret;
-        Painter.setFont(AtCaret ? Bold : Memo.font());
+        Painter.setFont(AtCaret ? Bold : View.font());
         Painter.setPen(NumberColor(Colors, AtCaret));
         const QString Number = QString::number(Row.Line + 1);
         // From a whole pixel: every number's digits are drawn alike.
@@ -87,10 +90,10 @@ void TLineNumberGutter::paintEvent(QPaintEvent* Event) {
 }
 
 bool TLineNumberGutter::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == Memo.viewport() &&
+    if (Watched == View.viewport() &&
         (Event->type() == QEvent::Resize || Event->type() == QEvent::Move))
         Place();
-    if (Watched == &Memo) {
+    if (Watched == &View) {
         switch (Event->type()) {
             case QEvent::FontChange:
                 FollowFont();
@@ -117,10 +120,10 @@ void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
     // A change inside lines leaves every number where it was (typing most
     // of all); a change of the line count, of the top line, or one that
     // reaches the foot of the view (lines laid out anew) moves them.
-    const int Count = Memo.blockCount();
-    const int Top = Memo.FirstVisibleLine();
+    const int Count = ViewLineCount();
+    const int Top = Text.FirstVisibleLine();
     const bool Moved = Count != NumberedCount || Top != NumberedTop ||
-                       Rect.bottom() + 1 >= Memo.viewport()->height();
+                       Rect.bottom() + 1 >= View.viewport()->height();
     NumberedCount = Count;
     NumberedTop = Top;
     if (Moved) update(0, Rect.top(), width(), Rect.height());
@@ -128,27 +131,31 @@ void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
 
 void TLineNumberGutter::FollowCaret() {
     if (!On) return;
-    const int Line = Memo.textCursor().blockNumber();
+    const int Line = Text.CursorLine();
     if (Line == CaretLine) return;
     CaretLine = Line;
     update(CaretRow);
-    CaretRow = Memo.cursorRect().adjusted(0, -1, 0, 1);
+    CaretRow = Text.CaretBox().adjusted(0, -1, 0, 1);
     CaretRow.setLeft(0);
     CaretRow.setRight(width());
     update(CaretRow);
 }
 
 void TLineNumberGutter::FollowLineCount() {
-    const int Needed = std::max(DigitsOf(std::max(Memo.blockCount(), 1)), MinDigits);
+    const int Count = ViewLineCount();
+    const int Needed = std::max(DigitsOf(Count), MinDigits);
     if (Needed == Digits) return;
     Digits = Needed;
-    Room = On ? WidthFor(Memo.blockCount()) : 0;
-    Memo.SetLeftMargin(Room);
+    Room = On ? WidthFor(Count) : 0;
+    Text.SetLeftMargin(Room);
     Place();
 }
 
+// An empty text still shows its one line.
+int TLineNumberGutter::ViewLineCount() const { return std::max(Text.LineCount(), 1); }
+
 void TLineNumberGutter::FollowFont() {
-    Bold = Memo.font();
+    Bold = View.font();
     Bold.setBold(true);
     Digits = 0;
     FollowLineCount();
@@ -156,6 +163,6 @@ void TLineNumberGutter::FollowFont() {
 }
 
 void TLineNumberGutter::Place() {
-    const QRect Text = Memo.viewport()->geometry();
-    setGeometry(Text.left() - Room, Text.top(), Room, Text.height());
+    const QRect Shown = View.viewport()->geometry();
+    setGeometry(Shown.left() - Room, Shown.top(), Room, Shown.height());
 }

@@ -4,7 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
-class TColorMemo;
+class QAbstractScrollArea;
+class TTextArea;
 
 // The line numbers left of the text area, in the room the memo leaves
 // beside its viewport, so that the viewport's coordinates (the colours
@@ -16,7 +17,7 @@ class TColorMemo;
 // caret leaves and enters: typing inside a line repaints none of it.
 class TLineNumberGutter : public QWidget {
   public:
-    explicit TLineNumberGutter(TColorMemo& Memo);
+    explicit TLineNumberGutter(TTextArea& Text);
 
     bool Shown() const { return On; }
     void SetShown(bool Shown);
@@ -36,8 +37,10 @@ class TLineNumberGutter : public QWidget {
     void FollowLineCount();
     void FollowFont();
     void Place();
+    int ViewLineCount() const;
 
-    TColorMemo& Memo;
+    TTextArea& Text;
+    QAbstractScrollArea& View;  // the text area as a widget
     bool On = true;
     int Digits = 0;
     int Room = 0;  // the margin left of the viewport

@@ -1,8 +1,5 @@
 #include "RecoveryJournal.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "DocumentSession.h"
@@ -11,6 +8,7 @@
 #include "JournalFolder.h"
 #include "JournalState.h"
 #include "JournalWriter.h"
+#include "TextArea.h"
 
 namespace {
 
@@ -18,22 +16,29 @@ namespace {
 // the next journal takes a snapshot of the whole text instead.
 constexpr int MaxNotedInsertion = 256 * 1024;
 
-// The inserted text in the journal's form: '\n' for each block break.
-std::u16string InsertedText(QTextDocument& Document, int Position, int Count) {
-    QTextCursor Cursor(&Document);
-    Cursor.setPosition(Position);
-    Cursor.setPosition(Position + Count, QTextCursor::KeepAnchor);
-    std::u16string Text = Cursor.selectedText().toStdU16String();
-    std::replace(Text.begin(), Text.end(), u'\u2029', u'\n');
-    return Text;
+// The Count characters inserted at Offset in the journal's form: '\n' for
+// each line break, which the contract reads as CR LF.
+std::u16string InsertedText(const TTextArea& Text, int Offset, int Count) {
+    const std::int32_t Start = Text.PosOfOffset(Offset);
+    const std::u16string Read = Text.GetTextRange(Start, Text.PosOfOffset(Offset + Count) - Start);
+    std::u16string Inserted;
+    Inserted.reserve(Read.size());
+    for (std::size_t I = 0; I < Read.size(); ++I) {
+        Inserted += Read[I];
+        if (Read[I] == u'\r' && I + 1 < Read.size() && Read[I + 1] == u'\n') {
+            Inserted.back() = u'\n';
+            ++I;
+        }
+    }
+    return Inserted;
 }
 
 }  // namespace
 
-TRecoveryJournal::TRecoveryJournal(QPlainTextEdit& Widget, TEditControl& Text,
-                                   const TDocumentSession& Session, const TDocumentStore& Store,
-                                   TJournalFolder& Folder, TTimes Times, TTextSnapshot Recovered)
-    : Document(*Widget.document()), Text(Text), Session(Session), Store(Store) {
+TRecoveryJournal::TRecoveryJournal(TTextArea& Text, const TDocumentSession& Session,
+                                   const TDocumentStore& Store, TJournalFolder& Folder,
+                                   TTimes Times, TTextSnapshot Recovered)
+    : Text(Text), Session(Session), Store(Store) {
     Writer = std::make_unique<TJournalWriter>(
         std::make_unique<TJournalState>(Folder),
         [this] {
@@ -53,8 +58,9 @@ TRecoveryJournal::TRecoveryJournal(QPlainTextEdit& Widget, TEditControl& Text,
     }
     PauseTimer.setInterval(Times.Pause);
     LongestTimer.setInterval(Times.Longest);
-    connect(&Document, &QTextDocument::contentsChange, this, &TRecoveryJournal::ContentsChange);
-    connect(&Document, &QTextDocument::modificationChanged, this,
+    connect(&Text.Events(), &TTextAreaEvents::ContentsChanged, this,
+            &TRecoveryJournal::ContentsChange);
+    connect(&Text.Events(), &TTextAreaEvents::ModificationChanged, this,
             &TRecoveryJournal::ModifiedChanged);
     CleanPoint();
     if (Text.Modified()) {
@@ -74,20 +80,20 @@ void TRecoveryJournal::WriteNow() {
     Writer->Flush();
 }
 
-std::int64_t TRecoveryJournal::Length() const { return Document.characterCount() - 1; }
+std::int64_t TRecoveryJournal::Length() const { return Text.OffsetLength(); }
 
-void TRecoveryJournal::ContentsChange(int Position, int Removed, int Added) {
+void TRecoveryJournal::ContentsChange(int Offset, int Removed, int Added) {
     if (NeedsSnapshot) return;
-    // Qt may count the document's closing block break in both.
+    // The counts may reach past the end of the text.
     const std::int64_t Now = Length();
     const auto Cut =
-        static_cast<int>(std::clamp<std::int64_t>(ExpectedLength - Position, 0, Removed));
-    const auto Put = static_cast<int>(std::clamp<std::int64_t>(Now - Position, 0, Added));
+        static_cast<int>(std::clamp<std::int64_t>(ExpectedLength - Offset, 0, Removed));
+    const auto Put = static_cast<int>(std::clamp<std::int64_t>(Now - Offset, 0, Added));
     ExpectedLength += Put - Cut;
     if (Put > MaxNotedInsertion || ExpectedLength != Now) {
         NeedsSnapshot = true;
     } else if (Cut > 0 || Put > 0) {
-        Edits.push_back({Position, Cut, InsertedText(Document, Position, Put)});
+        Edits.push_back({Offset, Cut, InsertedText(Text, Offset, Put)});
     }
     // The first change comes before the document says it is modified.
     PauseTimer.start();

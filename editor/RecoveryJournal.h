@@ -10,12 +10,11 @@
 #include "EditControl.h"
 #include "Journal.h"
 
-class QPlainTextEdit;
-class QTextDocument;
 class TDocumentSession;
 class TDocumentStore;
 class TJournalFolder;
 class TJournalWriter;
+class TTextArea;
 
 // Keeps the document's unsaved changes in this program's recovery journal:
 // written a moment after typing pauses, and at the longest interval while it
@@ -36,12 +35,11 @@ class TRecoveryJournal : public QObject {
         std::chrono::milliseconds Retry{5000};
     };
 
-    // Widget and Text are the document's text area, as a widget and as a
-    // control. A document that already has unsaved changes (a recovered
-    // one) is journalled at once, over Recovered: its text, when known.
-    TRecoveryJournal(QPlainTextEdit& Widget, TEditControl& Text, const TDocumentSession& Session,
-                     const TDocumentStore& Store, TJournalFolder& Folder, TTimes Times,
-                     TTextSnapshot Recovered = nullptr);
+    // Text is the document's text area. A document that already has
+    // unsaved changes (a recovered one) is journalled at once, over
+    // Recovered: its text, when known.
+    TRecoveryJournal(TTextArea& Text, const TDocumentSession& Session, const TDocumentStore& Store,
+                     TJournalFolder& Folder, TTimes Times, TTextSnapshot Recovered = nullptr);
     // Writes what is still due, then stops.
     ~TRecoveryJournal() override;
 
@@ -50,15 +48,14 @@ class TRecoveryJournal : public QObject {
     void WriteNow();
 
   private:
-    void ContentsChange(int Position, int Removed, int Added);
+    void ContentsChange(int Offset, int Removed, int Added);
     void ModifiedChanged(bool Modified);
     void CleanPoint();
     void Post(TTextSnapshot Recovered = nullptr);
     std::int64_t Length() const;
     TJournalHeader Header() const;
 
-    QTextDocument& Document;
-    TEditControl& Text;
+    TTextArea& Text;
     const TDocumentSession& Session;
     const TDocumentStore& Store;
     QTimer PauseTimer;

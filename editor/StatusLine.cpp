@@ -2,14 +2,13 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <algorithm>
 #include <string_view>
 
 #include "CaretColumn.h"
 #include "FormParts.h"
+#include "TextArea.h"
 #include "TextFormat.h"
 
 namespace {
@@ -22,14 +21,14 @@ QLabel* AddField(QStatusBar& Bar, const char* Name) {
 
 }  // namespace
 
-TStatusLine::TStatusLine(QMainWindow& Window, QPlainTextEdit& Text, int TabWidth)
+TStatusLine::TStatusLine(QMainWindow& Window, TTextArea& Text, int TabWidth)
     : Text(Text), TabWidth(TabWidth) {
     Bar = Named(new QStatusBar(&Window), "StatusBar");
     Window.setStatusBar(Bar);
     Caret = AddField(*Bar, "CaretField");
     Encoding = AddField(*Bar, "EncodingField");
     LineBreak = AddField(*Bar, "LineBreakField");
-    connect(&Text, &QPlainTextEdit::cursorPositionChanged, this, &TStatusLine::ShowCaret);
+    connect(&Text.Events(), &TTextAreaEvents::CaretMoved, this, &TStatusLine::ShowCaret);
     ShowCaret();
     ShowFormat({});
 }
@@ -48,13 +47,11 @@ QString TStatusLine::CaretText() const { return Caret->text(); }
 QString TStatusLine::FormatText() const { return Encoding->text() + ", " + LineBreak->text(); }
 
 void TStatusLine::ShowCaret() {
-    const QTextCursor Cursor = Text.textCursor();
-    const QString Line = Cursor.block().text().left(Cursor.positionInBlock());
-    const int Column =
-        CaretColumn(std::u16string_view(reinterpret_cast<const char16_t*>(Line.utf16()),
-                                        static_cast<std::size_t>(Line.size())),
-                    TabWidth);
-    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Cursor.blockNumber() + 1).arg(Column));
+    const std::int32_t Line = Text.CursorLine();
+    const std::u16string Before = Text.GetLine(Line);
+    const auto Length = std::min(Before.size(), static_cast<std::size_t>(Text.CursorColumn()));
+    const int Column = CaretColumn(std::u16string_view(Before).substr(0, Length), TabWidth);
+    Caret->setText(QStringLiteral("Ln %1, Col %2").arg(Line + 1).arg(Column));
     KeepCaretFieldFixed();
 }
 

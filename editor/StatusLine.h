@@ -5,8 +5,8 @@
 
 class QLabel;
 class QMainWindow;
-class QPlainTextEdit;
 class QStatusBar;
+class TTextArea;
 struct TTextFormat;
 
 // The line below the text area: the caret's line and column, the encoding
@@ -19,7 +19,7 @@ class TStatusLine : public QObject {
   public:
     // The line is Window's status bar; TabWidth is the text area's tab stop
     // in characters.
-    TStatusLine(QMainWindow& Window, QPlainTextEdit& Text, int TabWidth);
+    TStatusLine(QMainWindow& Window, TTextArea& Text, int TabWidth);
 
     // After a new document, an open or a save: the format it is saved in.
     void ShowFormat(const TTextFormat& Format);
@@ -33,7 +33,7 @@ class TStatusLine : public QObject {
     void ShowCaret();
     void KeepCaretFieldFixed();
 
-    QPlainTextEdit& Text;
+    TTextArea& Text;
     int TabWidth;
     QStatusBar* Bar = nullptr;
     QLabel* Caret = nullptr;

@@ -23,23 +23,23 @@ QPalette AllSet(const QPalette& Palette) {
 
 }  // namespace
 
-TTextAreaMenu::TTextAreaMenu(TColorMemo& Memo) : QObject(&Memo), Memo(Memo) {
+TTextAreaMenu::TTextAreaMenu(TColorMemoBase& Memo) : QObject(&Memo.Widget()), Memo(Memo) {
     // A right-click reaches the viewport, the menu key the memo itself.
-    Memo.installEventFilter(this);
-    Memo.viewport()->installEventFilter(this);
+    Memo.Widget().installEventFilter(this);
+    Memo.Widget().viewport()->installEventFilter(this);
 }
 
 void TTextAreaMenu::AddAction(QAction* Action) { Actions.push_back(Action); }
 
 bool TTextAreaMenu::eventFilter(QObject* Watched, QEvent* Event) {
-    if ((Watched != &Memo && Watched != Memo.viewport()) || Event->type() != QEvent::ContextMenu ||
-        Memo.HotSpot().Active)
+    if ((Watched != &Memo.Widget() && Watched != Memo.Widget().viewport()) ||
+        Event->type() != QEvent::ContextMenu || Memo.HotSpot().Active)
         return QObject::eventFilter(Watched, Event);
     const auto& Request = static_cast<QContextMenuEvent&>(*Event);
-    const std::unique_ptr<QMenu> Menu(Memo.createStandardContextMenu(Request.pos()));
+    const std::unique_ptr<QMenu> Menu(Memo.StandardMenu(Request.pos()));
     // A popup is a window of its own, which takes the application's palette
     // rather than one the editor's window was given.
-    Menu->setPalette(AllSet(Memo.palette()));
+    Menu->setPalette(AllSet(Memo.Widget().palette()));
     Menu->addSeparator();
     for (QAction* Action : Actions) Menu->addAction(Action);
     Menu->exec(Request.globalPos());

@@ -4,13 +4,13 @@
 #include <vector>
 
 class QAction;
-class TColorMemo;
+class TColorMemoBase;
 
 // The text area's context menu: the control's standard commands, then the
 // editor's own. A right-click the memo takes for a hot spot stays the memo's.
 class TTextAreaMenu : public QObject {
   public:
-    explicit TTextAreaMenu(TColorMemo& Memo);
+    explicit TTextAreaMenu(TColorMemoBase& Memo);
 
     // Action follows the standard commands, in the order added; the menu
     // does not own it.
@@ -20,6 +20,6 @@ class TTextAreaMenu : public QObject {
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
-    TColorMemo& Memo;
+    TColorMemoBase& Memo;
     std::vector<QAction*> Actions;
 };

@@ -25,8 +25,9 @@ QFont PixelFontOf(const TFontChoice& Choice, int Pixels) {
 
 }  // namespace
 
-TTextFont::TTextFont(TColorMemo& Memo, TUiServices& Ui) : Memo(Memo), Ui(Ui), Percent(DefaultZoom) {
-    Memo.viewport()->installEventFilter(this);
+TTextFont::TTextFont(TColorMemoBase& Memo, TUiServices& Ui)
+    : Memo(Memo), Ui(Ui), Percent(DefaultZoom) {
+    Memo.Widget().viewport()->installEventFilter(this);
     Apply();
 }
 
@@ -82,7 +83,7 @@ void TTextFont::SetZoomText(const std::string& Zoom) {
 }
 
 bool TTextFont::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched != Memo.viewport() || Event->type() != QEvent::Wheel)
+    if (Watched != Memo.Widget().viewport() || Event->type() != QEvent::Wheel)
         return QObject::eventFilter(Watched, Event);
     const auto& Wheel = static_cast<const QWheelEvent&>(*Event);
     if (!(Wheel.modifiers() & Qt::ControlModifier)) return QObject::eventFilter(Watched, Event);
@@ -94,5 +95,5 @@ bool TTextFont::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TTextFont::Apply() {
     const QFont Font = PixelFontOf(Chosen, ZoomedPixelSize(Chosen.PixelSize, Percent));
-    if (Font != Memo.font()) Memo.setFont(Font);
+    if (Font != Memo.Widget().font()) Memo.Widget().setFont(Font);
 }

@@ -5,7 +5,7 @@
 
 #include "UiServices.h"
 
-class TColorMemo;
+class TColorMemoBase;
 
 // The text area's font: the one chosen (the design font, Courier New 12 px,
 // where it is installed; the system's fixed font otherwise) and the zoom
@@ -15,7 +15,7 @@ class TColorMemo;
 // zoom goes back to 100.
 class TTextFont : public QObject {
   public:
-    TTextFont(TColorMemo& Memo, TUiServices& Ui);
+    TTextFont(TColorMemoBase& Memo, TUiServices& Ui);
 
     static TFontChoice DefaultChoice();
 
@@ -45,7 +45,7 @@ class TTextFont : public QObject {
   private:
     void Apply();
 
-    TColorMemo& Memo;
+    TColorMemoBase& Memo;
     TUiServices& Ui;
     TFontChoice Chosen = DefaultChoice();
     int Percent;

@@ -18,14 +18,14 @@ bool IsOn(const std::string& Text) { return Text != "off"; }
 
 }  // namespace
 
-TViewOptions::TViewOptions(TColorMemo& Memo, TUiServices& Ui)
+TViewOptions::TViewOptions(TColorMemoBase& Memo, TUiServices& Ui)
     : Memo(Memo),
       Numbers(std::make_unique<TLineNumberGutter>(Memo)),
       CaretBand(std::make_unique<TCaretLineBand>(Memo)),
       TextFont(std::make_unique<TTextFont>(Memo, Ui)) {
     LineNumbers = AddToggle("LineNumbers", "Line numbers", &TViewOptions::ShowLineNumbers);
     CaretLine = AddToggle("CaretLine", "Highlight the caret's line", &TViewOptions::ShowCaretLine);
-    ChooseFont = Named(new QAction("Font\u2026", &Memo), "ChooseFont");
+    ChooseFont = Named(new QAction("Font\u2026", &Memo.Widget()), "ChooseFont");
     connect(ChooseFont, &QAction::triggered, this, [this] { TextFont->ChooseFont(); });
 }
 
@@ -35,7 +35,7 @@ TViewOptions::~TViewOptions() = default;
 QAction* TViewOptions::AddToggle(const char* Name, const QString& Caption,
                                  void (TViewOptions::*Follow)(bool)) {
     // The text area's: found by name in the window, as the other entries are.
-    auto* Toggle = Named(new QAction(Caption, &Memo), Name);
+    auto* Toggle = Named(new QAction(Caption, &Memo.Widget()), Name);
     Toggle->setCheckable(true);
     Toggle->setChecked(true);
     connect(Toggle, &QAction::toggled, this, [this, Follow](bool On) { (this->*Follow)(On); });
@@ -46,7 +46,7 @@ void TViewOptions::ShowLineNumbers(bool On) { Numbers->SetShown(On); }
 void TViewOptions::ShowCaretLine(bool On) { CaretBand->SetShown(On); }
 
 void TViewOptions::AddToMenu(TTextAreaMenu& Menu, const std::vector<QAction*>& ZoomCommands) {
-    auto* Separator = new QAction(&Memo);
+    auto* Separator = new QAction(&Memo.Widget());
     Separator->setSeparator(true);
     Menu.AddAction(Separator);
     Menu.AddAction(LineNumbers);

@@ -6,7 +6,7 @@
 
 class QAction;
 class TCaretLineBand;
-class TColorMemo;
+class TColorMemoBase;
 class TFormStorage;
 class TLineNumberGutter;
 class TTextAreaMenu;
@@ -19,7 +19,7 @@ class TUiServices;
 // "off", TextFont the family, TextFontSize in pixels, TextZoom in percent).
 class TViewOptions : public QObject {
   public:
-    TViewOptions(TColorMemo& Memo, TUiServices& Ui);
+    TViewOptions(TColorMemoBase& Memo, TUiServices& Ui);
     ~TViewOptions() override;
 
     TLineNumberGutter& Gutter() const { return *Numbers; }
@@ -37,7 +37,7 @@ class TViewOptions : public QObject {
     void ShowLineNumbers(bool On);
     void ShowCaretLine(bool On);
 
-    TColorMemo& Memo;
+    TColorMemoBase& Memo;
     std::unique_ptr<TLineNumberGutter> Numbers;
     std::unique_ptr<TCaretLineBand> CaretBand;
     std::unique_ptr<TTextFont> TextFont;

@@ -1,5 +1,6 @@
 #include "WindowCommands.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "ColorMemo.h"
 #include "FormParts.h"
 #include "GoToLine.h"
 #include "HandlerEdge.h"
 #include "JumpInView.h"
+#include "TextArea.h"
 #include "UiServices.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::string LinePrompt(std::int32_t LineCount) {
 
 }  // namespace
 
-TWindowCommands::TWindowCommands(QWidget& Window, TColorMemo& Text, QComboBox& FindBox,
+TWindowCommands::TWindowCommands(QWidget& Window, TTextArea& Text, QComboBox& FindBox,
                                  TUiServices& Ui)
     : QObject(&Window), Window(Window), Text(Text), FindBox(FindBox), Ui(Ui) {
     Add("FindCommand", "Find", {QKeySequence::Find}, [this] { Find(); });
@@ -42,8 +43,8 @@ TWindowCommands::TWindowCommands(QWidget& Window, TColorMemo& Text, QComboBox& F
     // Exactly the way the window closes, unsaved-changes prompt and all.
     Add("QuitCommand", "Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
         [this] { this->Window.close(); });
-    Add("RedoCommand", "Redo", {QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { this->Text.redo(); });
-    Text.installEventFilter(this);
+    Add("RedoCommand", "Redo", {QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { this->Text.Redo(); });
+    Text.Widget().installEventFilter(this);
     FindBox.installEventFilter(this);
     if (QLineEdit* Edit = FindBox.lineEdit()) Edit->installEventFilter(this);
 }
@@ -75,7 +76,7 @@ void TWindowCommands::SetFindBoxCommands(QAction* Next, QAction* Previous) {
 bool TWindowCommands::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, Event);
     const auto& Key = static_cast<const QKeyEvent&>(*Event);
-    if (Watched != &Text && RunFindBoxKey(Key)) return true;
+    if (Watched != &Text.Widget() && RunFindBoxKey(Key)) return true;
     // A key the control claimed for itself before the window's keys were
     // looked at, that is a command all the same.
     if (QAction* Command = CommandOn(Key)) {
@@ -88,7 +89,7 @@ bool TWindowCommands::eventFilter(QObject* Watched, QEvent* Event) {
 bool TWindowCommands::RunFindBoxKey(const QKeyEvent& Key) {
     const Qt::KeyboardModifiers Modifiers = Key.modifiers() & ~Qt::KeypadModifier;
     if (Key.key() == Qt::Key_Escape && Modifiers == Qt::NoModifier) {
-        Text.setFocus(Qt::ShortcutFocusReason);
+        Text.Widget().setFocus(Qt::ShortcutFocusReason);
         return true;
     }
     if (!IsEnter(Key)) return false;

@@ -12,7 +12,7 @@ class QComboBox;
 class QKeyEvent;
 class QToolButton;
 class QWidget;
-class TColorMemo;
+class TTextArea;
 class TUiServices;
 
 // The window's commands as actions with keys that work wherever the focus is
@@ -27,7 +27,7 @@ class TWindowCommands : public QObject {
   public:
     using THandler = std::function<void()>;
 
-    TWindowCommands(QWidget& Window, TColorMemo& Text, QComboBox& FindBox, TUiServices& Ui);
+    TWindowCommands(QWidget& Window, TTextArea& Text, QComboBox& FindBox, TUiServices& Ui);
 
     // A command named Name, captioned Text, run by Handler (its errors shown
     // through the UI services) on each of Keys; the first key is the one
@@ -50,7 +50,7 @@ class TWindowCommands : public QObject {
     QAction* CommandOn(const QKeyEvent& Key) const;
 
     QWidget& Window;
-    TColorMemo& Text;
+    TTextArea& Text;
     QComboBox& FindBox;
     TUiServices& Ui;
     std::vector<QAction*> Commands;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-class QPlainTextEdit;
 class QWidget;
+class TTextArea;
 
 // The window's title: the document's name, "Untitled" for a new one, then
 // " - Quillet", with Qt's mark of unsaved changes after the name. The mark
@@ -11,12 +11,12 @@ class QWidget;
 // whenever the document changes hands.
 class TWindowTitle {
   public:
-    TWindowTitle(QWidget& Window, QPlainTextEdit& Text);
+    TWindowTitle(QWidget& Window, TTextArea& Text);
 
     // FileName is the document's path, empty for a new one.
     void ShowDocument(const std::string& FileName);
 
   private:
     QWidget& Window;
-    QPlainTextEdit& Text;
+    TTextArea& Text;
 };

@@ -39,7 +39,7 @@ void TLineLayouts::MeasureHeight() {
     QTextLine Row = Probe.createLine();
     Probe.endLayout();
     Height = Row.height();
-    RowAscent = Row.ascent();
+    Ascent = Row.ascent();
 }
 
 double TLineLayouts::XOf(std::int32_t Line, std::int32_t Column) {

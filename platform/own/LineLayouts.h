@@ -48,7 +48,7 @@ class TLineLayouts {
     void SetTabDistance(double Value);
     double TabDistance() const { return Tab; }
     double LineHeight() const { return Height; }
-    double Ascent() const { return RowAscent; }
+    double LineAscent() const { return Ascent; }
 
     // The x of a cursor position of the line, from the line's text origin.
     double XOf(std::int32_t Line, std::int32_t Column);
@@ -116,7 +116,7 @@ class TLineLayouts {
     QFont Font;
     double Tab = 80;
     double Height = 0;
-    double RowAscent = 0;
+    double Ascent = 0;
     std::unordered_map<std::int32_t, TRecord> Lines;
     std::int64_t Made = 0;
     std::int64_t Characters = 0;

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "OwnMemoAccessible.h"
+
 namespace {
 
 // The edit control's tab stops when none are set: 32 quarters of a character.
@@ -46,6 +48,10 @@ TOwnMemo::TOwnMemo(QWidget* Parent) : QAbstractScrollArea(Parent) {
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    TOwnMemoAccessible::Install();
     BlinkTimer.callOnTimeout(this, &TOwnMemo::Blink);
     ScrollTimer.setInterval(50);
     ScrollTimer.callOnTimeout(this, &TOwnMemo::AutoScroll);
@@ -83,37 +89,35 @@ std::u16string TOwnMemo::GetTextRange(std::int32_t Start, std::int32_t Count) co
                         static_cast<std::size_t>(To - From));
 }
 
+// The store takes every kind of break itself: a large file's text is held
+// once, with no second copy on the way.
 void TOwnMemo::LoadText(std::u16string_view NewText) {
-    std::u16string Normalised = StoreText(NewText);
-    const bool Replace =
-        Normalised.size() != static_cast<std::size_t>(Text.Length()) || Normalised != Text.Text();
+    const bool Replace = !Text.Holds(NewText);
     if (Replace) {
-        const std::int32_t Before = Text.Length();
-        Text.Load(Normalised);
-        ContentsChanged(0, Before, Text.Length());
+        const std::int32_t OldLength = Text.Length();
+        Text.Load(NewText);
+        NoteContents(0, OldLength, Text.Length());
         Anchor = Caret = 0;
         Goal.reset();
         History.Clear();
         Layouts.DropAll();
         LongestLine = 0;
         WidestMeasured = 0;
-        NoteLongest(Normalised);
+        for (std::int32_t Line = 0; Line < Text.LineCount(); ++Line)
+            LongestLine = std::max(LongestLine, Text.LineLength(Line));
         verticalScrollBar()->setValue(0);
         horizontalScrollBar()->setValue(0);
         UpdateScrollBars();
         viewport()->update();
     }
     SetModified(false);
-    if (!Replace) return;
-    LayoutChanged();
-    CaretMoved();
-    Changed();
+    if (Replace) Change();
 }
 
 void TOwnMemo::Clear() {
-    const std::int32_t Before = Text.Length();
+    const std::int32_t OldLength = Text.Length();
     Text.Load(u"");
-    ContentsChanged(0, Before, 0);
+    NoteContents(0, OldLength, 0);
     Anchor = Caret = 0;
     Goal.reset();
     History.Clear();
@@ -123,9 +127,7 @@ void TOwnMemo::Clear() {
     UpdateScrollBars();
     viewport()->update();
     SetModified(false);
-    LayoutChanged();
-    CaretMoved();
-    TextChanged();
+    NoteTextChanged();
 }
 
 // --- selection -----------------------------------------------------------------
@@ -156,14 +158,14 @@ void TOwnMemo::SetSelText(std::u16string_view NewText) {
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), StoreText(NewText),
          TEditHistory::TKind::Other);
     SetModified(true);
-    Changed();
+    Change();
 }
 
 void TOwnMemo::ReplaceSelection(std::u16string_view NewText) {
-    if (ReadOnlyOn) return;
+    if (ReadOnlyText) return;
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), StoreText(NewText),
          TEditHistory::TKind::Other);
-    Changed();
+    Change();
 }
 
 void TOwnMemo::SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCaret) {
@@ -182,7 +184,8 @@ void TOwnMemo::SelectStorePositions(std::int32_t NewAnchor, std::int32_t NewCare
     // The next keystroke starts an undo step of its own.
     History.Seal();
     RestartBlink();
-    CaretMoved();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
 }
 
 bool TOwnMemo::Modified() const { return ForcedModified || !History.AtClean(); }
@@ -190,6 +193,7 @@ bool TOwnMemo::Modified() const { return ForcedModified || !History.AtClean(); }
 void TOwnMemo::SetModified(bool Value) {
     ForcedModified = Value;
     if (!Value) History.MarkClean();
+    NoteModified();
 }
 
 void TOwnMemo::SetFocus() { setFocus(); }
@@ -200,7 +204,7 @@ void TOwnMemo::selectAll() { SelectStorePositions(0, Text.Length()); }
 
 void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
                     TEditHistory::TKind Kind) {
-    const ::TSelectionMark Before{Anchor, Caret};
+    const TSelectionMark Before{Anchor, Caret};
     std::u16string Removed = Text.Range(Start, Count);
     const std::int32_t Line = Text.LineOf(Start);
     const std::int32_t Column = Start - Text.LineStart(Line);
@@ -208,7 +212,8 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
                          Inserted.find(u'\n') == std::u16string_view::npos;
     if (!Removed.empty() || !Inserted.empty()) {
         Text.Replace(Start, std::int32_t(Removed.size()), Inserted);
-        ContentsChanged(Start + Line, std::int32_t(Removed.size()), std::int32_t(Inserted.size()));
+        NoteContents(Start, int(Removed.size()), int(Inserted.size()));
+        TOwnMemoAccessible::NoteEdit(*this, Start, Removed, Inserted);
         Anchor = Caret = Start + std::int32_t(Inserted.size());
         History.Note({Start, std::move(Removed), std::u16string(Inserted)}, Kind, Before,
                      {Anchor, Caret});
@@ -218,12 +223,8 @@ void TOwnMemo::Edit(std::int32_t Start, std::int32_t Count, std::u16string_view 
     Goal.reset();
     RestartBlink();
     ensureCursorVisible();
-    CaretMoved();
-}
-
-void TOwnMemo::Changed() {
-    Change();
-    TextChanged();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
 }
 
 // Drops the layouts the change touched and repaints what moved: the line
@@ -239,7 +240,6 @@ void TOwnMemo::TextChangedAt(std::int32_t Line, bool OneLine, std::int32_t Colum
         UpdateLines(Line, LastVisibleLine() + 1);
     }
     UpdateScrollBars();
-    LayoutChanged();
 }
 
 void TOwnMemo::NoteLongest(std::u16string_view Normalised) {
@@ -254,20 +254,19 @@ void TOwnMemo::NoteLongest(std::u16string_view Normalised) {
 
 void TOwnMemo::undo() {
     if (!History.CanUndo()) return;
-    const std::int32_t Before = Text.Length();
-    Restore(History.Undo(Text), Before);
+    Restore(History.Undo(Text));
 }
 
 void TOwnMemo::redo() {
     if (!History.CanRedo()) return;
-    const std::int32_t Before = Text.Length();
-    Restore(History.Redo(Text), Before);
+    Restore(History.Redo(Text));
 }
 
 // After undo or redo: the history does not say which lines it touched, so
 // every layout goes.
-void TOwnMemo::Restore(::TSelectionMark Mark, std::int32_t Before) {
-    ContentsChanged(0, Before, Text.Length());
+void TOwnMemo::Restore(TSelectionMark Mark) {
+    // Which part changed is not known here: the whole text stands for it.
+    NoteContents(0, Text.Length(), Text.Length());
     Layouts.DropAll();
     Anchor = std::clamp(Mark.Anchor, 0, Text.Length());
     Caret = std::clamp(Mark.Caret, 0, Text.Length());
@@ -276,9 +275,9 @@ void TOwnMemo::Restore(::TSelectionMark Mark, std::int32_t Before) {
     viewport()->update();
     RestartBlink();
     ensureCursorVisible();
-    LayoutChanged();
-    CaretMoved();
-    Changed();
+    TOwnMemoAccessible::NoteSelection(*this);
+    InputMethod.CaretMoved();
+    Change();
 }
 
 // --- lines and positions ---------------------------------------------------------
@@ -338,10 +337,10 @@ void TOwnMemo::ApplyTabStops() {
 
 void TOwnMemo::setTabStopDistance(double Distance) {
     Layouts.SetTabDistance(Distance);
+    LayoutChanged();
     WidestMeasured = 0;
     UpdateScrollBars();
     viewport()->update();
-    LayoutChanged();
 }
 
 void TOwnMemo::SetWordBreakProc(TWordBreakProc Proc) { BreakProc = Proc; }
@@ -352,6 +351,7 @@ void TOwnMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler)
 
 void TOwnMemo::Change() {
     if (OnChange) CallEvent([&] { OnChange(); });
+    NoteTextChanged();
 }
 
 void TOwnMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -377,9 +377,9 @@ void TOwnMemo::changeEvent(QEvent* Event) {
 
 void TOwnMemo::ApplyFont() {
     Layouts.SetFont(font());
+    LayoutChanged();
     if (TabQuarters > 0) ApplyTabStops();
     WidestMeasured = 0;
     UpdateScrollBars();
     viewport()->update();
-    LayoutChanged();
 }

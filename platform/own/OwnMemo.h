@@ -3,26 +3,31 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <algorithm>
+#include <exception>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "EditControl.h"
 #include "EditHistory.h"
-#include "EventCall.h"
 #include "LineLayouts.h"
+#include "OwnMemoClipboard.h"
+#include "OwnMemoInputMethod.h"
+#include "TextArea.h"
+#include "TextDrag.h"
 #include "TextStore.h"
 #include "TextView.h"
+
+class QDrag;
+class QMenu;
 
 // The text area drawn by Quillet itself: a QAbstractScrollArea over a
 // TTextStore behind the edit-control contract, with undo through TEditHistory.
 //
-// Use it where TMemo stands: the same contract and text view (so that
-// TColorMemoOn<TOwnMemo> colours it), the same key, press and error events,
-// the same left margin and line rows for a gutter, and the small
+// Use it where TMemo stands: the same contract, the same key, press and error
+// events, the same left margin and line rows for a gutter, and the small
 // QPlainTextEdit calls the editor uses (undo(), redo(), selectAll(),
 // isReadOnly(), setReadOnly(), tabStopDistance()). Text lands on the pixels
 // QPlainTextEdit puts it with the same font: a 4 px margin left of the text and
@@ -39,18 +44,19 @@
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
 // Not here, compared with QPlainTextEdit: wrapping, rich text, overwrite mode,
-// extra selections, a drag after a double click going by words, and what a
-// subclass brings (below).
+// extra selections, a drag after a double click going by words.
 //
-// Left for a subclass (clipboard, X selection, drag and drop, input methods,
-// context menu, accessibility): the seams are ReplaceSelection (an edit as the
-// user's, one undo step), SelectedText, PositionAt (a point's position),
-// SelectStorePositions and the store positions of the selection, CaretRect (an
-// input method's cursor), OwnsKey (keys to take before the window's shortcuts)
-// and the virtual Qt event handlers, each of which a subclass extends and
-// calls.
-class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public virtual TTextView {
+// The clipboard and the X selection (TOwnMemoClipboard), the drag of text
+// (TTextDrag), input methods (TOwnMemoInputMethod), the context menu
+// (CreateOwnMemoMenu) and what a screen reader sees (TOwnMemoAccessible) are
+// parts of their own, handed the events here (OwnMemoHooks.cpp).
+class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public virtual TTextView {
     Q_OBJECT
+    friend class TOwnMemoClipboard;
+    friend class TTextDrag;
+    friend class TOwnMemoInputMethod;
+    friend class TOwnMemoAccessible;
+    friend QMenu* CreateOwnMemoMenu(TOwnMemo& Memo, QWidget* Parent);
 
   public:
     using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
@@ -96,34 +102,73 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     TWordBreakProc WordBreakProc() const override;
     void SetOnChange(TNotifyEvent Handler) override;
 
+    // --- the view a colouring memo paints over (OwnMemoTextView.cpp)
+    std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
+    TQtCanvas::TMetrics LineMetrics() const override;
+    QRectF MeasureCaret() const override;
+    QRectF CaretRow() const override;
+    bool CaretOnLastLine() const override;
+    TTextView::TSelectionEnds SelectionEnds() const override;
+    TCharAt CharAt(QPointF Point) const override;
+    bool ReadOnly() const override { return isReadOnly(); }
+    void HideCaret() override;
+
     // --- as TMemo has them
     void SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
     void SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
     void SetOnEventError(std::function<void(const std::string&)> Handler) {
         OnEventError = std::move(Handler);
     }
-    void SetLeftMargin(int Width) { setViewportMargins(Width, 0, 0, 0); }
-    struct TLineRow {
-        std::int32_t Line = 0;
-        double Top = 0;
-        double Height = 0;
-    };
-    // Each visible line meeting the band Top..Bottom of the viewport, top down.
-    std::vector<TLineRow> LineRows(double Top, double Bottom) const;
+    void SetLeftMargin(int Width) override { setViewportMargins(Width, 0, 0, 0); }
+    std::vector<TLineRow> LineRows(double Top, double Bottom) const override;
+
+    // --- the text area as the window's features use it (OwnMemoArea.cpp)
+    QAbstractScrollArea& Widget() override { return *this; }
+    const QAbstractScrollArea& Widget() const override { return *this; }
+    TTextAreaEvents& Events() override;
+    void Redo() override { redo(); }
+    std::int32_t CursorLine() const override;
+    std::int32_t CursorColumn() const override;
+    QRect CaretBox() const override { return CaretRect(); }
+    void CentreCaret() override;
+    std::int32_t LineOfOffset(std::int32_t Offset) const override;
+    // The control never wraps: a long line is laid out only where it shows.
+    void SetLineWrap(bool) override {}
+    std::unique_ptr<QMenu> StandardMenu(QPoint Pos) override;
 
     // --- as QPlainTextEdit has them
     void undo();
     void redo();
     void selectAll();
-    bool isReadOnly() const { return ReadOnlyOn; }
+    bool isReadOnly() const { return ReadOnlyText; }
     // Read-only, it shows no caret, as QPlainTextEdit.
-    void setReadOnly(bool Value);
+    void setReadOnly(bool Value) {
+        ReadOnlyText = Value;
+        setAttribute(Qt::WA_InputMethodEnabled, !Value);
+        RestartBlink();
+    }
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
     double tabStopDistance() const { return Layouts.TabDistance(); }
     void setTabStopDistance(double Distance);
     // Scrolls the caret into view.
     void ensureCursorVisible();
+    void cut() {
+        CallEvent([&] { Clipboard.Cut(); });
+    }
+    void copy() {
+        CallEvent([&] { Clipboard.Copy(); });
+    }
+    void paste() {
+        CallEvent([&] { Clipboard.Paste(); });
+    }
+    bool canPaste() const { return Clipboard.CanPaste(); }
+    // The context menu's standard entries (CreateOwnMemoMenu), for the caller
+    // to add its own to; the caller owns the menu.
+    QMenu* createStandardContextMenu();
+    QMenu* createStandardContextMenu(const QPoint& Position);
+    // What an input method asks of the caret's line (TOwnMemoInputMethod).
+    QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
 
     // --- seams for the clipboard, drag and drop and input methods
     // The selection's text with CR LF breaks (SelText).
@@ -134,38 +179,33 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     // The contract position of the cursor gap nearest to a viewport point.
     std::int32_t PositionAt(QPointF Point) const;
 
-    // --- the text view the colouring memo paints over
-    std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
-    TQtCanvas::TMetrics LineMetrics() const override;
-    QRectF MeasureCaret() const override;
-    QRectF CaretRow() const override;
-    bool CaretOnLastLine() const override;
-    TSelectionMark SelectionMark() const override;
-    TCharAt CharAt(QPointF Point) const override;
-    bool ReadOnly() const override { return ReadOnlyOn; }
-    void HideCaret() override;
-
     // For tests: the layouts made so far (TLineLayouts).
     const TLineLayouts& LineLayouts() const { return Layouts; }
+    // For tests: the contract position the drop caret shows at during a drag
+    // over the memo, -1 when none shows; the text being composed.
+    std::int32_t DropCaretPos() const;
+    QString PreeditText() const { return InputMethod.PreeditText(); }
 
   protected:
-    // Runs a user's event handler; an error it raises goes to the error
-    // handler. False when it raised one.
     template <typename TBody>
     bool CallEvent(TBody&& Body) {
-        return CallEventHandler(std::forward<TBody>(Body),
-                                [this](const std::string& Message) { ReportEventError(Message); });
+        try {
+            Body();
+            return true;
+        } catch (const std::exception& Error) {
+            ReportEventError(Error.what());
+        } catch (...) {
+            ReportEventError("Unknown error in an event handler");
+        }
+        return false;
     }
     void ReportEventError(const std::string& Message) const;
-    // Runs after every change of the text and raises OnChange. A subclass that
-    // overrides it calls this first, then does its own work.
     virtual void Change();
-    // Raise OnKeyDown and OnKeyPress; a subclass does its own work, then calls these.
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
-    // As TMemo's: after the text changed (after Change()), after a change of
-    // Removed characters at contract position Pos into Added ones (a break
-    // counting one), after the caret moved and after lines were laid out anew.
+    // Run after the text changed (after Change()), after a change of Removed
+    // characters at contract position Pos into Added ones (a break counting
+    // one), after the caret moved and after the layout of lines changed.
     virtual void TextChanged() {}
     virtual void ContentsChanged(std::int32_t Pos, int Removed, int Added) {
         (void)Pos, (void)Removed, (void)Added;
@@ -180,12 +220,25 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     const TTextStore& Store() const { return Text; }
     // The caret's cell in viewport coordinates; empty when it is out of view
     // (for an input method's cursor rectangle).
-    QRect CaretRect() const;
-    // Whether the control acts on the key itself, so that it comes before the
-    // window's shortcuts; a subclass adding keys (the clipboard's) adds them
-    // here too.
+    // The caret's cell in viewport coordinates; empty when it is out of view.
+    QRect CaretRect() const { return CaretRectAt(Caret); }
+    // Whether the control acts on the key itself (the clipboard's keys among
+    // them), so that it comes before the window's shortcuts; a subclass adding
+    // keys adds them here too.
     virtual bool OwnsKey(const QKeyEvent& Event) const;
 
+    // Runs a drag this memo started (QDrag::exec); tests stand in for the
+    // platform's drag here.
+    virtual Qt::DropAction ExecDrag(QDrag& Running, Qt::DropActions Actions,
+                                    Qt::DropAction Default);
+
+    bool viewportEvent(QEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dragLeaveEvent(QDragLeaveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+    void inputMethodEvent(QInputMethodEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
@@ -208,15 +261,18 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     std::int32_t SelectionStart() const { return std::min(Anchor, Caret); }
     std::int32_t SelectionEnd() const { return std::max(Anchor, Caret); }
 
+    // --- telling the memo and the features (OwnMemoArea.cpp)
+    void NoteContents(std::int32_t Start, int Removed, int Added);
+    void NoteTextChanged();
+    void NoteModified();
+    void NoteCaretMoved();
+    void NoteUpdate(const QRect& Rect, int Dy);
+
     // --- editing (OwnMemo.cpp)
-    // Replaces Count characters at store position Start as one edit of the
-    // history; the caller raises the change (Changed) once it is done.
     void Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
               TEditHistory::TKind Kind);
-    void Changed();
     void TextChangedAt(std::int32_t Line, bool OneLine, std::int32_t Column);
-    // After undo or redo; the text held Before characters until then.
-    void Restore(::TSelectionMark Mark, std::int32_t Before);
+    void Restore(TSelectionMark Mark);
     void NoteLongest(std::u16string_view Normalised);
 
     // --- moves and keys (OwnMemoInput.cpp)
@@ -233,6 +289,7 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    bool TripleClickDue(QPointF Point) const;
     bool IsTripleClick(QPointF Point);
     void DragTo(QPointF Point);
     void AutoScroll();
@@ -247,6 +304,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     std::int32_t VisibleLineAt(double Y) const;
     std::int32_t StorePosAt(QPointF Point) const;
     QRect LineRect(std::int32_t Line) const;
+    // The caret's cell at store position Pos; empty for a line out of view.
+    QRect CaretRectAt(std::int32_t Pos) const;
     void UpdateScrollBars();
     void UpdateLines(std::int32_t From, std::int32_t To);
     void PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip);
@@ -264,7 +323,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     // Where up and down aim, in text x; none until the first vertical move.
     std::optional<double> Goal;
     bool ForcedModified = false;
-    bool ReadOnlyOn = false;
+    bool ReadOnlyText = false;
+    // Whoever paints over the control draws the caret.
     bool CaretHidden = false;
     bool Selecting = false;
     bool CaretShown = false;
@@ -286,4 +346,12 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TEditControl, public
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     std::function<void(const std::string&)> OnEventError;
+    std::unique_ptr<TTextAreaEvents> AreaEvents;
+    // What the features were last told.
+    bool ToldModified = false;
+    std::int32_t ToldLineCount = 1;
+
+    TOwnMemoClipboard Clipboard{*this};
+    TTextDrag Drag{*this};
+    TOwnMemoInputMethod InputMethod{*this};
 };

@@ -77,7 +77,7 @@ bool TOwnMemo::OwnsKey(const QKeyEvent& Event) const {
 
 bool TOwnMemo::IsCommand(const QKeyEvent& Event) {
     return IsRedo(Event) || Event.matches(QKeySequence::Undo) ||
-           Event.matches(QKeySequence::SelectAll);
+           Event.matches(QKeySequence::SelectAll) || TOwnMemoClipboard::Binds(Event);
 }
 
 bool TOwnMemo::IsRedo(const QKeyEvent& Event) {
@@ -116,23 +116,25 @@ void TOwnMemo::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TOwnMemo::Command(QKeyEvent* Event) {
+    if (Clipboard.Command(*Event)) return true;
     if (!IsCommand(*Event)) return false;
     if (Event->matches(QKeySequence::SelectAll)) {
         selectAll();
-    } else if (!ReadOnlyOn) {
+        Clipboard.OfferSelection();
+    } else if (!ReadOnlyText) {
         IsRedo(*Event) ? redo() : undo();
     }
     return true;
 }
 
 void TOwnMemo::Type(const QString& Typed) {
-    if (ReadOnlyOn) return;
+    if (ReadOnlyText) return;
     const bool Break = Typed == QStringLiteral("\r") || Typed == QStringLiteral("\n");
     const std::u16string Inserted = Break ? std::u16string(u"\n") : Typed.toStdU16String();
     // A break is a step of its own; characters typed one after the other join.
     Edit(SelectionStart(), SelectionEnd() - SelectionStart(), Inserted,
          Break ? TEditHistory::TKind::Other : TEditHistory::TKind::Typing);
-    Changed();
+    Change();
 }
 
 // --- moves -----------------------------------------------------------------------
@@ -192,6 +194,7 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
 void TOwnMemo::MoveCaret(std::int32_t To, bool Extend, bool KeepGoal) {
     const std::optional<double> Aim = Goal;
     SelectStorePositions(Extend ? Anchor : To, To);
+    if (Extend) Clipboard.OfferSelection();
     if (KeepGoal) Goal = Aim;
     if (!KeepGoal) Goal.reset();
     ensureCursorVisible();
@@ -306,7 +309,7 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
     if (Held & (Qt::AltModifier | Qt::MetaModifier)) return false;
     const bool Ctrl = Held & Qt::ControlModifier;
     if ((Held & Qt::ShiftModifier) && (Ctrl || Key == Qt::Key_Delete)) return false;
-    if (ReadOnlyOn) return true;
+    if (ReadOnlyText) return true;
     const bool Back = Key == Qt::Key_Backspace;
     std::int32_t From = SelectionStart();
     std::int32_t To = SelectionEnd();
@@ -327,7 +330,7 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
     }
     if (From == To) return true;
     Edit(From, To - From, u"", Kind);
-    Changed();
+    Change();
     return true;
 }
 
@@ -344,15 +347,6 @@ void TOwnMemo::mousePressEvent(QMouseEvent* Event) {
     SelectStorePositions(Event->modifiers() & Qt::ShiftModifier ? Anchor : At, At);
     Goal.reset();
     Selecting = true;
-}
-
-// A press soon after a double click, where it was, takes the whole line.
-bool TOwnMemo::IsTripleClick(QPointF Point) {
-    const bool Triple =
-        DoubleClicked.isValid() && DoubleClicked.elapsed() < QApplication::doubleClickInterval() &&
-        (Point - DoubleClickPoint).manhattanLength() < QApplication::startDragDistance();
-    DoubleClicked.invalidate();
-    return Triple;
 }
 
 void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
@@ -397,4 +391,17 @@ void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
     Selecting = false;
     DoubleClicked.start();
     DoubleClickPoint = Event->position();
+}
+
+// A press soon after a double click, where it was, takes the whole line.
+bool TOwnMemo::TripleClickDue(QPointF Point) const {
+    return DoubleClicked.isValid() &&
+           DoubleClicked.elapsed() < QApplication::doubleClickInterval() &&
+           (Point - DoubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+}
+
+bool TOwnMemo::IsTripleClick(QPointF Point) {
+    const bool Triple = TripleClickDue(Point);
+    DoubleClicked.invalidate();
+    return Triple;
 }

@@ -94,51 +94,6 @@ std::vector<TOwnMemo::TLineRow> TOwnMemo::LineRows(double Top, double Bottom) co
     return Rows;
 }
 
-// --- the text view ---------------------------------------------------------------
-
-std::vector<TTextView::TVisibleLine> TOwnMemo::VisibleLines(double Bottom) const {
-    std::vector<TVisibleLine> Lines;
-    const double End = std::min<double>(Bottom, viewport()->height());
-    const double Height = Layouts.LineHeight();
-    for (std::int32_t Line = FirstVisibleLine(); Line < Text.LineCount(); ++Line) {
-        const double Top = TopOf(Line);
-        if (Top >= End) break;
-        Lines.push_back({Line, LineIndex(Line), Text.LineLength(Line), Top, Height});
-    }
-    return Lines;
-}
-
-TQtCanvas::TMetrics TOwnMemo::LineMetrics() const {
-    return {Layouts.LineHeight(), Layouts.Ascent()};
-}
-
-QRectF TOwnMemo::MeasureCaret() const {
-    const std::int32_t Line = Text.LineOf(Caret);
-    const double X = TextLeft() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
-    return QRectF(X, TopOf(Line), 1, Layouts.LineHeight());
-}
-
-QRectF TOwnMemo::CaretRow() const {
-    return QRectF(0, TopOf(Text.LineOf(Caret)), viewport()->width(), Layouts.LineHeight());
-}
-
-bool TOwnMemo::CaretOnLastLine() const { return Text.LineOf(Caret) == Text.LineCount() - 1; }
-
-TTextView::TSelectionMark TOwnMemo::SelectionMark() const { return {Caret, Anchor}; }
-
-TTextView::TCharAt TOwnMemo::CharAt(QPointF Point) const {
-    const std::int32_t Line = VisibleLineAt(Point.y());
-    return {true, Line, Layouts.ColumnAt(Line, Point.x() - TextLeft(), true)};
-}
-
-// Whoever paints over the control draws the caret: no blink of its own.
-void TOwnMemo::HideCaret() {
-    CaretHidden = true;
-    BlinkTimer.stop();
-    CaretShown = false;
-    viewport()->update(CaretRect());
-}
-
 // --- scrolling -------------------------------------------------------------------
 
 // Lines of text not yet laid out count at the average character's width.
@@ -158,7 +113,10 @@ void TOwnMemo::UpdateScrollBars() {
     Horizontal->setSingleStep(20);
 }
 
-void TOwnMemo::scrollContentsBy(int, int) { viewport()->update(); }
+void TOwnMemo::scrollContentsBy(int, int Dy) {
+    viewport()->update();
+    NoteUpdate(viewport()->rect(), int(std::lround(Dy * Layouts.LineHeight())));
+}
 
 void TOwnMemo::resizeEvent(QResizeEvent* Event) {
     QAbstractScrollArea::resizeEvent(Event);
@@ -200,13 +158,15 @@ void TOwnMemo::UpdateLines(std::int32_t From, std::int32_t To) {
     From = std::max(From, FirstVisibleLine());
     To = std::min(To, LastVisibleLine());
     if (From > To) return;
-    viewport()->update(LineRect(From).united(LineRect(To)));
+    const QRect Rect = LineRect(From).united(LineRect(To));
+    viewport()->update(Rect);
+    NoteUpdate(Rect, 0);
 }
 
-QRect TOwnMemo::CaretRect() const {
-    const std::int32_t Line = Text.LineOf(Caret);
+QRect TOwnMemo::CaretRectAt(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
     if (Line < FirstVisibleLine() || Line > LastVisibleLine()) return {};
-    const double X = TextLeft() + Layouts.XOf(Line, Caret - Text.LineStart(Line));
+    const double X = TextLeft() + Layouts.XOf(Line, Pos - Text.LineStart(Line));
     const QRect Row = LineRect(Line);
     return QRect(int(std::floor(X)) - 1, Row.top(), 4, Row.height());
 }
@@ -216,7 +176,14 @@ void TOwnMemo::paintEvent(QPaintEvent* Event) {
     const QRect Clip = Event->rect();
     const std::int32_t First = VisibleLineAt(Clip.top());
     const std::int32_t Last = std::min(VisibleLineAt(Clip.bottom()), LastVisibleLine());
-    for (std::int32_t Line = First; Line <= Last; ++Line) PaintLine(Painter, Line, Clip);
+    for (std::int32_t Line = First; Line <= Last; ++Line) {
+        if (InputMethod.PaintsLine(Line)) {
+            InputMethod.PaintLine(Painter, Line, Clip);
+        } else {
+            PaintLine(Painter, Line, Clip);
+        }
+    }
+    Drag.PaintDropCaret(Painter);
     // What scrolled away gives its layouts back.
     Layouts.KeepOnly(FirstVisibleLine(), LastVisibleLine());
 }
@@ -226,7 +193,7 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
     const std::int32_t Start = Text.LineStart(Line);
     const std::int32_t Length = Text.LineLength(Line);
     const std::int32_t Column = Caret - Start;
-    const bool CaretHere = CaretShown && Column >= 0 && Column <= Length;
+    const bool CaretHere = CaretShown && !CaretHidden && Column >= 0 && Column <= Length;
     const bool Focused = hasFocus();
     QTextLayout::FormatRange Selected;
     Selected.format.setBackground(
@@ -274,18 +241,16 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
 // The caret shows at once after a move or an edit, and blinks only while the
 // control has the focus: unfocused, no timer runs.
 void TOwnMemo::RestartBlink() {
+    NoteCaretMoved();
     viewport()->update(CaretRect());
     BlinkTimer.stop();
-    CaretShown = hasFocus() && !CaretHidden && !ReadOnlyOn;
+    // Read-only, as QPlainTextEdit, or drawn by whoever paints over it, the
+    // caret is not the control's to show: no blink runs.
+    CaretShown = hasFocus() && !CaretHidden && !ReadOnlyText;
     if (!CaretShown) return;
     const int Flash = QApplication::cursorFlashTime();
     if (Flash > 0) BlinkTimer.start(Flash / 2);
     viewport()->update(CaretRect());
-}
-
-void TOwnMemo::setReadOnly(bool Value) {
-    ReadOnlyOn = Value;
-    RestartBlink();
 }
 
 void TOwnMemo::Blink() {

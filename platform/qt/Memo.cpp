@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -253,7 +254,7 @@ TRectF TMemo::ClientRect() const {
             double(Rect.top() + Rect.height())};
 }
 
-std::vector<TMemo::TLineRow> TMemo::LineRows(double Top, double Bottom) const {
+std::vector<TTextArea::TLineRow> TMemo::LineRows(double Top, double Bottom) const {
     const TGeometryHold Hold(*this);  // each block's top from the one above it
     std::vector<TLineRow> Rows;
     const double End = std::min<double>(Bottom, viewport()->height());
@@ -323,7 +324,7 @@ QRectF TMemo::CaretRow() const {
 
 bool TMemo::CaretOnLastLine() const { return !textCursor().block().next().isValid(); }
 
-TTextView::TSelectionMark TMemo::SelectionMark() const {
+TTextView::TSelectionEnds TMemo::SelectionEnds() const {
     const QTextCursor Cursor = textCursor();
     return {Cursor.position(), Cursor.anchor()};
 }
@@ -346,6 +347,41 @@ void TMemo::SetWordBreakProc(TWordBreakProc Proc) { WordMoves.SetProc(Proc); }
 TWordBreakProc TMemo::WordBreakProc() const { return WordMoves.Proc(); }
 
 void TMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler); }
+
+// --- the text area beyond the contract ----------------------------------------
+
+TTextAreaEvents& TMemo::Events() {
+    if (AreaEvents) return *AreaEvents;
+    // Connected this late, the features hear of a change after the classes
+    // built on the control have taken it.
+    AreaEvents = std::make_unique<TTextAreaEvents>();
+    TTextAreaEvents* To = AreaEvents.get();
+    connect(this, &QPlainTextEdit::cursorPositionChanged, To, &TTextAreaEvents::CaretMoved);
+    connect(document(), &QTextDocument::contentsChange, To, &TTextAreaEvents::ContentsChanged);
+    connect(this, &QPlainTextEdit::textChanged, To, &TTextAreaEvents::TextChanged);
+    connect(document(), &QTextDocument::modificationChanged, To,
+            &TTextAreaEvents::ModificationChanged);
+    connect(this, &QPlainTextEdit::blockCountChanged, To, &TTextAreaEvents::LineCountChanged);
+    connect(this, &QPlainTextEdit::updateRequest, To, &TTextAreaEvents::UpdateRequest);
+    return *AreaEvents;
+}
+
+std::int32_t TMemo::CursorLine() const { return textCursor().blockNumber(); }
+
+std::int32_t TMemo::CursorColumn() const { return textCursor().positionInBlock(); }
+
+std::int32_t TMemo::LineOfOffset(std::int32_t Offset) const {
+    const int Last = document()->characterCount() - 1;
+    return document()->findBlock(std::clamp(Offset, 0, Last)).blockNumber();
+}
+
+void TMemo::SetLineWrap(bool Wrap) {
+    setLineWrapMode(Wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+std::unique_ptr<QMenu> TMemo::StandardMenu(QPoint Pos) {
+    return std::unique_ptr<QMenu>(createStandardContextMenu(Pos));
+}
 
 void TMemo::SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
 

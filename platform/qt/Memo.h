@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "EventCall.h"
 #include "KeyEvents.h"
 #include "MemoWordMoves.h"
+#include "TextArea.h"
 #include "TextView.h"
 
 // The text area: a QPlainTextEdit behind the edit-control contract.
@@ -30,7 +32,7 @@
 // selects follow its answers. A word never spans lines (CR and LF break
 // words), so the procedure sees the caret's line alone, positions counted
 // from the line's start.
-class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual TTextView {
+class TMemo : public QPlainTextEdit, public virtual TTextArea, public virtual TTextView {
     Q_OBJECT
 
   public:
@@ -73,6 +75,21 @@ class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual
     TWordBreakProc WordBreakProc() const override;
 
     void SetOnChange(TNotifyEvent Handler) override;
+
+    QAbstractScrollArea& Widget() override { return *this; }
+    const QAbstractScrollArea& Widget() const override { return *this; }
+    TTextAreaEvents& Events() override;
+    void Redo() override { redo(); }
+    std::int32_t CursorLine() const override;
+    std::int32_t CursorColumn() const override;
+    QRect CaretBox() const override { return cursorRect(); }
+    void CentreCaret() override { centerCursor(); }
+    std::int32_t LineOfOffset(std::int32_t Offset) const override;
+    void SetLineWrap(bool Wrap) override;
+    void SetLeftMargin(int Width) override { setViewportMargins(Width, 0, 0, 0); }
+    std::vector<TLineRow> LineRows(double Top, double Bottom) const override;
+    std::unique_ptr<QMenu> StandardMenu(QPoint Pos) override;
+
     void SetOnKeyDown(TKeyEvent Handler);
     void SetOnKeyPress(TKeyPressEvent Handler);
 
@@ -83,24 +100,12 @@ class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual
         OnEventError = std::move(Handler);
     }
 
-    // Room left of the viewport for a part beside the text (a line-number
-    // gutter); the viewport keeps its own coordinates.
-    void SetLeftMargin(int Width) { setViewportMargins(Width, 0, 0, 0); }
-    // The first laid-out row of each visible line that meets the band
-    // Top..Bottom of the viewport, top down, in viewport coordinates.
-    struct TLineRow {
-        std::int32_t Line = 0;
-        double Top = 0;
-        double Height = 0;
-    };
-    std::vector<TLineRow> LineRows(double Top, double Bottom) const;
-
     std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
     TQtCanvas::TMetrics LineMetrics() const override;
     QRectF MeasureCaret() const override;
     QRectF CaretRow() const override;
     bool CaretOnLastLine() const override;
-    TSelectionMark SelectionMark() const override;
+    TSelectionEnds SelectionEnds() const override;
     TCharAt CharAt(QPointF Point) const override;
     bool ReadOnly() const override { return isReadOnly(); }
     void HideCaret() override { setCursorWidth(0); }
@@ -180,6 +185,8 @@ class TMemo : public QPlainTextEdit, public virtual TEditControl, public virtual
     void OnTextChanged();
 
     TNotifyEvent OnChange;
+    // Forwards the control's signals; made when a feature first asks.
+    std::unique_ptr<TTextAreaEvents> AreaEvents;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     std::function<void(const std::string&)> OnEventError;

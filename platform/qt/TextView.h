@@ -38,12 +38,12 @@ class TTextView {
 
     // Both ends of the selection, in positions of the control's own: equal
     // marks mean the selection has not moved.
-    struct TSelectionMark {
+    struct TSelectionEnds {
         int Caret = 0;
         int Anchor = 0;
-        bool operator==(const TSelectionMark&) const = default;
+        bool operator==(const TSelectionEnds&) const = default;
     };
-    virtual TSelectionMark SelectionMark() const = 0;
+    virtual TSelectionEnds SelectionEnds() const = 0;
 
     struct TCharAt {
         bool Valid = false;

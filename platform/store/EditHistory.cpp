@@ -1,6 +1,6 @@
 #include "EditHistory.h"
 
-bool TEditHistory::IsStepOfItsOwn(const TTextEdit& Edit, TKind Kind, TSelectionMark Before) {
+bool TEditHistory::IsStepOfItsOwn(const TStoreEdit& Edit, TKind Kind, TSelectionMark Before) {
     switch (Kind) {
         case TKind::Typing:
             return Edit.Inserted.find(u'\n') != std::u16string::npos;
@@ -12,11 +12,11 @@ bool TEditHistory::IsStepOfItsOwn(const TTextEdit& Edit, TKind Kind, TSelectionM
     return true;
 }
 
-bool TEditHistory::Joins(const TTextEdit& Edit, TKind Kind) const {
+bool TEditHistory::Joins(const TStoreEdit& Edit, TKind Kind) const {
     if (FSealed || FDone == 0 || FDone != FSteps.size()) return false;
     const TStep& Last = FSteps.back();
     if (Last.Kind != Kind || FClean == FDone) return false;
-    const TTextEdit& Previous = Last.Edits.back();
+    const TStoreEdit& Previous = Last.Edits.back();
     if (Kind == TKind::Typing)
         return Edit.Removed.empty() &&
                Edit.Pos == Previous.Pos + std::int32_t(Previous.Inserted.size());
@@ -26,7 +26,7 @@ bool TEditHistory::Joins(const TTextEdit& Edit, TKind Kind) const {
                         : Edit.Pos + std::int32_t(Edit.Removed.size()) == Previous.Pos;
 }
 
-void TEditHistory::Note(const TTextEdit& Edit, TKind Kind, TSelectionMark Before,
+void TEditHistory::Note(const TStoreEdit& Edit, TKind Kind, TSelectionMark Before,
                         TSelectionMark After) {
     const bool OwnStep = IsStepOfItsOwn(Edit, Kind, Before);
     if (!OwnStep && Joins(Edit, Kind)) {
@@ -55,7 +55,7 @@ TSelectionMark TEditHistory::Undo(TTextStore& Store) {
 TSelectionMark TEditHistory::Redo(TTextStore& Store) {
     if (!CanRedo()) return {};
     const TStep& Step = FSteps[FDone++];
-    for (const TTextEdit& Edit : Step.Edits)
+    for (const TStoreEdit& Edit : Step.Edits)
         Store.Replace(Edit.Pos, std::int32_t(Edit.Removed.size()), Edit.Inserted);
     FSealed = true;
     return Step.After;

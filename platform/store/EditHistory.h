@@ -7,7 +7,7 @@
 #include "TextStore.h"
 
 // One change of a store's text: at Pos, Removed gave way to Inserted.
-struct TTextEdit {
+struct TStoreEdit {
     std::int32_t Pos = 0;
     std::u16string Removed;
     std::u16string Inserted;
@@ -32,7 +32,7 @@ class TEditHistory {
 
     // Notes an edit already applied to the store, with the selection before
     // and after it. Drops whatever could be redone.
-    void Note(const TTextEdit& Edit, TKind Kind, TSelectionMark Before, TSelectionMark After);
+    void Note(const TStoreEdit& Edit, TKind Kind, TSelectionMark Before, TSelectionMark After);
     void Seal();
 
     bool CanUndo() const { return FDone > 0; }
@@ -50,7 +50,7 @@ class TEditHistory {
 
   private:
     struct TStep {
-        std::vector<TTextEdit> Edits;
+        std::vector<TStoreEdit> Edits;
         TKind Kind = TKind::Other;
         TSelectionMark Before;
         TSelectionMark After;
@@ -59,8 +59,8 @@ class TEditHistory {
         bool Forward = false;
     };
 
-    static bool IsStepOfItsOwn(const TTextEdit& Edit, TKind Kind, TSelectionMark Before);
-    bool Joins(const TTextEdit& Edit, TKind Kind) const;
+    static bool IsStepOfItsOwn(const TStoreEdit& Edit, TKind Kind, TSelectionMark Before);
+    bool Joins(const TStoreEdit& Edit, TKind Kind) const;
 
     std::vector<TStep> FSteps;
     std::size_t FDone = 0;

@@ -68,6 +68,19 @@ void TTextStore::Load(std::u16string_view Text) {
     Loaded(std::move(Buffer), Length, std::move(Starts));
 }
 
+bool TTextStore::Holds(std::u16string_view Text) const {
+    std::int32_t Pos = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I, ++Pos) {
+        char16_t Unit = Text[I];
+        if (Unit == u'\r') {
+            if (I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
+            Unit = u'\n';
+        }
+        if (Pos >= Length() || FBuffer[IndexOf(Pos)] != Unit) return false;
+    }
+    return Pos == Length();
+}
+
 TTextFormat TTextStore::LoadDecoded(std::string_view Bytes) {
     const TTextEncoding Encoding = DetectEncoding(Bytes);
     std::uint64_t Bound = DecodedUnitsBound(Bytes, Encoding);

@@ -49,6 +49,8 @@ class TTextStore {
     std::u16string Range(std::int32_t Start, std::int32_t Count) const;
     std::u16string LineText(std::int32_t Line) const;
     std::u16string Text() const;
+    // Whether Load(Text) would leave the text as it is; nothing is copied.
+    bool Holds(std::u16string_view Text) const;
 
     // Count characters from Start (both clipped) replaced by Text, whose
     // breaks are '\n' alone (a CR in it is kept as a character).

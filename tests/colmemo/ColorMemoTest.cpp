@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 
 #include "ColMemo.h"
 #include "JSEditorRules.h"
+#include "OwnColorMemo.h"
 
 using testing::Each;
 using testing::ElementsAre;
@@ -31,16 +33,24 @@ namespace {
 
 QColor Rgb(TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
 
-class ColorMemoTest : public testing::Test {
+// The memo on either text control.
+enum class TControlKind { Qt, Own };
+
+std::unique_ptr<TColorMemoBase> MakeColorMemo(TControlKind Kind, QWidget* Owner) {
+    if (Kind == TControlKind::Own) return std::make_unique<TOwnColorMemo>(Owner);
+    return std::make_unique<TColorMemo>(Owner);
+}
+
+class ColorMemoTest : public testing::TestWithParam<TControlKind> {
   protected:
     void SetUp() override {
         QApplication::setCursorFlashTime(0);  // no blinking: no paint events of its own
-        Memo.setFont(QFont("Courier New", -1));
-        QFont Font = Memo.font();
+        Area.setFont(QFont("Courier New", -1));
+        QFont Font = Area.font();
         Font.setPixelSize(12);
-        Memo.setFont(Font);
+        Area.setFont(Font);
         Host.resize(480, 240);
-        Memo.resize(480, 240);
+        Area.resize(480, 240);
     }
 
     void Show(const std::u16string& Text) {
@@ -48,20 +58,20 @@ class ColorMemoTest : public testing::Test {
         Host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
         Host.activateWindow();
-        Memo.setFocus();
+        Area.setFocus();
         QApplication::processEvents();
     }
 
     QImage Grab() {
-        return Memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return Area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // The viewport as the screen shows it now, with no paint of its own.
     QImage OnScreen() {
-        const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));
+        const QPoint At = Area.viewport()->mapTo(&Host, QPoint(0, 0));
         return Host.screen()
-            ->grabWindow(Host.winId(), At.x(), At.y(), Memo.viewport()->width(),
-                         Memo.viewport()->height())
+            ->grabWindow(Host.winId(), At.x(), At.y(), Area.viewport()->width(),
+                         Area.viewport()->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -141,20 +151,22 @@ class ColorMemoTest : public testing::Test {
             Clicked.push_back(SRC);
         });
         // Qt drops a move to where the pointer already is; start elsewhere.
-        QTest::mouseMove(Memo.viewport(), QPoint(1, 1));
+        QTest::mouseMove(Area.viewport(), QPoint(1, 1));
     }
 
     QWidget Host;  // the memo colours only inside a parent
-    TColorMemo Memo{&Host};
+    std::unique_ptr<TColorMemoBase> Owned = MakeColorMemo(GetParam(), &Host);
+    TColorMemoBase& Memo = *Owned;
+    QAbstractScrollArea& Area = Memo.Widget();
     std::vector<std::string> Passes;
     std::vector<std::u16string> Clicked;
 };
 
-TEST_F(ColorMemoTest, TheEditorsRulesColourEachKindOfKey) {
+TEST_P(ColorMemoTest, TheEditorsRulesColourEachKindOfKey) {
     LoadJSEditorRules(Memo.ColorRules());
     const std::u16string Line = u"function f() { document.x = \"s\"; } // c /* d */";
     Show(Line + u"\r\n/* e */");
-    Memo.clearFocus();  // no caret in the picture
+    Area.clearFocus();  // no caret in the picture
     QApplication::processEvents();
     const QImage Image = Grab();
     EXPECT_GT(Count(Image, Cells(0, 7), Rgb(clBlue)), 5);       // function
@@ -169,19 +181,20 @@ TEST_F(ColorMemoTest, TheEditorsRulesColourEachKindOfKey) {
 
 // Whether the control takes tabs or not, a tab inside a coloured run stays
 // where the control put it.
-TEST_F(ColorMemoTest, ColouredGlyphsSitExactlyOnTheControlsOwn) {
+TEST_P(ColorMemoTest, ColouredGlyphsSitExactlyOnTheControlsOwn) {
     const std::u16string Text =
         u"function f(a) { return \"x\" + a; } // done\r\n\tvar\tq = [1]; s = \"a\tb\" + c;";
     Show(Text);
-    const QColor Paper = Memo.palette().color(QPalette::Base);
-    Memo.clearFocus();
+    const QColor Paper = Area.palette().color(QPalette::Base);
+    Area.clearFocus();
     QApplication::processEvents();
     const QImage Plain = InkMask(Grab(), Paper);
     LoadJSEditorRules(Memo.ColorRules());
     for (bool TabChangesFocus : {false, true}) {
         SCOPED_TRACE(TabChangesFocus);
-        Memo.setTabChangesFocus(TabChangesFocus);
-        Memo.viewport()->update();
+        if (auto* Plain = qobject_cast<QPlainTextEdit*>(&Area))
+            Plain->setTabChangesFocus(TabChangesFocus);
+        Area.viewport()->update();
         QApplication::processEvents();
         const QImage Coloured = Grab();
         EXPECT_GT(Count(Coloured, Cells(0, 7), Rgb(clBlue)), 5);
@@ -189,7 +202,7 @@ TEST_F(ColorMemoTest, ColouredGlyphsSitExactlyOnTheControlsOwn) {
     }
 }
 
-TEST_F(ColorMemoTest, TheCaretShowsAfterAPass) {
+TEST_P(ColorMemoTest, TheCaretShowsAfterAPass) {
     LoadJSEditorRules(Memo.ColorRules());
     Show(u"function");
     Memo.SetSelStart(4);  // inside the coloured run
@@ -197,23 +210,23 @@ TEST_F(ColorMemoTest, TheCaretShowsAfterAPass) {
     const TPointF Caret = Memo.PosFromChar(4);
     const QImage Image = Grab();
     const QRect Column(static_cast<int>(Caret.X) - 1, static_cast<int>(Caret.Y) + 2, 3, 8);
-    EXPECT_GT(Count(Image, Column, Memo.palette().color(QPalette::Text)), 4);
+    EXPECT_GT(Count(Image, Column, Area.palette().color(QPalette::Text)), 4);
 }
 
-TEST_F(ColorMemoTest, ASelectionOverAKeywordKeepsItsHighlight) {
+TEST_P(ColorMemoTest, ASelectionOverAKeywordKeepsItsHighlight) {
     LoadJSEditorRules(Memo.ColorRules());
     Show(u"function f");
     Memo.SetSelStart(0);
     Memo.SetSelLength(4);
     QApplication::processEvents();
     const QImage Image = Grab();
-    const QColor Highlight = Memo.palette().color(QPalette::Highlight);
+    const QColor Highlight = Area.palette().color(QPalette::Highlight);
     EXPECT_GT(Count(Image, Cells(0, 3), Highlight), 20);
     EXPECT_EQ(Count(Image, Cells(0, 3), Rgb(clBlue)), 0);
     EXPECT_GT(Count(Image, Cells(4, 7), Rgb(clBlue)), 3);
 }
 
-TEST_F(ColorMemoTest, TypingInsideALineRecoloursThatLineAfterOnChange) {
+TEST_P(ColorMemoTest, TypingInsideALineRecoloursThatLineAfterOnChange) {
     WatchPasses();
     Memo.SetSettleDelay(0);
     Show(u"first\r\nsecond\r\nthird");
@@ -230,14 +243,14 @@ TEST_F(ColorMemoTest, TypingInsideALineRecoloursThatLineAfterOnChange) {
         QApplication::processEvents();
         Passes.clear();
         Events.clear();
-        QTest::keyClick(&Memo, Qt::Key_X);
+        QTest::keyClick(&Area, Qt::Key_X);
         QApplication::processEvents();
         EXPECT_THAT(Events, ElementsAre("change after 0"));
         EXPECT_THAT(Passes, ElementsAre(Case.Pass));
     }
 }
 
-TEST_F(ColorMemoTest, TypingThatClosesACommentRecoloursTheLinesAfterItOnceTypingPauses) {
+TEST_P(ColorMemoTest, TypingThatClosesACommentRecoloursTheLinesAfterItOnceTypingPauses) {
     LoadJSEditorRules(Memo.ColorRules());
     Show(u"/* a\r\nb *\r\nc if\r\nd */");
     Memo.SetSelStart(Memo.LineIndex(1) + 3);
@@ -246,7 +259,7 @@ TEST_F(ColorMemoTest, TypingThatClosesACommentRecoloursTheLinesAfterItOnceTyping
     ASSERT_GT(Count(Grab(), If, Rgb(clGreen)), 0) << "inside the comment";
 
     WatchPasses();
-    QTest::keyClick(&Memo, Qt::Key_Slash);
+    QTest::keyClick(&Area, Qt::Key_Slash);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Passes.size() >= 2; }, 5000));
     // The caret's line first, then every visible line.
     EXPECT_THAT(Passes, ElementsAre("b */", "/* a\r\nb */\r\nc if\r\nd */"));
@@ -272,7 +285,7 @@ class TPaintLog : public QObject {
 // colours changed are repainted, and the screen shows them. The key's own
 // repaint reaches a pixel into the lines beside the caret's; they keep their
 // colours there.
-TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) {
+TEST_P(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) {
     LoadJSEditorRules(Memo.ColorRules());
     Memo.SetSettleDelay(30);
     Show(
@@ -281,7 +294,7 @@ TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) 
     const int Height = static_cast<int>(Memo.LineTop(1) - Memo.LineTop(0));
     // The rows inside line Line, two from each of its edges.
     const auto LineRect = [&](std::int32_t Line) {
-        return QRect(0, static_cast<int>(Memo.LineTop(Line)) + 2, Memo.viewport()->width(),
+        return QRect(0, static_cast<int>(Memo.LineTop(Line)) + 2, Area.viewport()->width(),
                      Height - 4);
     };
     // The rows of lines 0 and 2, the strips beside the caret's line included.
@@ -296,8 +309,8 @@ TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) 
     Memo.SetSelStart(Memo.LineIndex(1) + 10);  // before the ';' of "c();"
     QTest::qWait(50);
     const auto Before = Beside();
-    TPaintLog Log(*Memo.viewport());
-    QTest::keyClick(&Memo, Qt::Key_X);
+    TPaintLog Log(*Area.viewport());
+    QTest::keyClick(&Area, Qt::Key_X);
     QTest::qWait(150);
     EXPECT_TRUE(Log.Painted.intersects(LineRect(1)));
     EXPECT_TRUE(Log.Painted.subtracted(LineRect(1).adjusted(0, -4, 0, 4)).isEmpty())
@@ -307,7 +320,7 @@ TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) 
     Memo.SetSelStart(Memo.LineIndex(4) + 3);  // after "f *"
     QTest::qWait(50);
     Log.Painted = QRegion();
-    QTest::keyClick(&Memo, Qt::Key_Slash);
+    QTest::keyClick(&Area, Qt::Key_Slash);
     QTest::qWait(150);
     const QImage Screen = OnScreen();
     EXPECT_EQ(Count(Screen, If, Rgb(clGreen)), 0);
@@ -323,7 +336,7 @@ TEST_F(ColorMemoTest, APauseAfterTypingRepaintsOnlyTheLinesWhoseColoursChanged) 
 
 // A handler that tells the caret's line alone changed colours spares the
 // pause its scan of the other lines; one that does not, or fails, does not.
-TEST_F(ColorMemoTest, APauseScansNoOtherLineWhenOnlyTheCaretsLineChangedColours) {
+TEST_P(ColorMemoTest, APauseScansNoOtherLineWhenOnlyTheCaretsLineChangedColours) {
     WatchPasses();
     Memo.SetSettleDelay(30);
     Show(u"first\r\nsecond\r\nthird");
@@ -346,14 +359,14 @@ TEST_F(ColorMemoTest, APauseScansNoOtherLineWhenOnlyTheCaretsLineChangedColours)
         SCOPED_TRACE(Case.Name);
         Memo.SetOnCaretLineOnly([&](TColorMemoBase&) { return Case.Answer(); });
         Passes.clear();
-        QTest::keyClick(&Memo, Qt::Key_X);
+        QTest::keyClick(&Area, Qt::Key_X);
         QTest::qWait(150);
         EXPECT_EQ(Passes, Case.Passes);
     }
     EXPECT_THAT(Errors, ElementsAre("asked"));
 }
 
-TEST_F(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {
+TEST_P(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {
     WatchPasses();
     Show(u"ab\r\ncd");
     const std::string All = "ab\r\ncd";
@@ -361,50 +374,50 @@ TEST_F(ColorMemoTest, EnterDeletionAndPasteRecolourEveryVisibleLine) {
     QApplication::processEvents();
 
     Passes.clear();
-    QTest::keyClick(&Memo, Qt::Key_Delete);
+    QTest::keyClick(&Area, Qt::Key_Delete);
     QApplication::processEvents();
     EXPECT_THAT(Passes, ElementsAre("a\r\ncd"));
 
     Passes.clear();
-    QTest::keyClick(&Memo, Qt::Key_Return);
+    QTest::keyClick(&Area, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_THAT(Passes, ElementsAre("a\r\n\r\ncd"));
 
     QApplication::clipboard()->setText("xy");
     Passes.clear();
-    Memo.paste();
+    QTest::keyClick(&Area, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_FALSE(Passes.empty());
     EXPECT_EQ(Passes.back(), "a\r\nxy\r\ncd");
 }
 
-TEST_F(ColorMemoTest, ACaretKeyCollapsesTheSelectionToItsEndFirst) {
+TEST_P(ColorMemoTest, ACaretKeyCollapsesTheSelectionToItsEndFirst) {
     Show(u"abcdef");
     Memo.SetSelStart(1);
     Memo.SetSelLength(2);
-    QTest::keyClick(&Memo, Qt::Key_Right);
+    QTest::keyClick(&Area, Qt::Key_Right);
     EXPECT_EQ(Memo.SelStart(), 4);
     EXPECT_EQ(Memo.SelLength(), 0);
 
     Memo.SetSelStart(1);
     Memo.SetSelLength(2);
-    QTest::keyClick(&Memo, Qt::Key_Right, Qt::ShiftModifier);  // extends as usual
+    QTest::keyClick(&Area, Qt::Key_Right, Qt::ShiftModifier);  // extends as usual
     EXPECT_EQ(Memo.SelStart(), 1);
     EXPECT_EQ(Memo.SelLength(), 3);
 }
 
-TEST_F(ColorMemoTest, ReleasingShiftRecolours) {
+TEST_P(ColorMemoTest, ReleasingShiftRecolours) {
     WatchPasses();
     Show(u"abc");
     Passes.clear();
-    QTest::keyRelease(&Memo, Qt::Key_Shift);
+    QTest::keyRelease(&Area, Qt::Key_Shift);
     QApplication::processEvents();
     EXPECT_THAT(Passes, ElementsAre("abc"));
 }
 
 // The zone is the characters under the pointer: from the left edge of the
 // first letter to the right edge of the closing marker.
-TEST_F(ColorMemoTest, HotSpotsShowTheHandAndReportTheirText) {
+TEST_P(ColorMemoTest, HotSpotsShowTheHandAndReportTheirText) {
     ShowHotSpot();
     const struct {
         std::int32_t Pos;
@@ -416,23 +429,23 @@ TEST_F(ColorMemoTest, HotSpotsShowTheHandAndReportTheirText) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(testing::Message() << Case.Pos << " at " << Case.Fraction);
         const QPoint At = PointAt(Case.Pos, Case.Fraction);
-        QTest::mouseMove(Memo.viewport(), At);
-        EXPECT_EQ(Memo.viewport()->cursor().shape(),
+        QTest::mouseMove(Area.viewport(), At);
+        EXPECT_EQ(Area.viewport()->cursor().shape(),
                   Case.Over ? Qt::PointingHandCursor : Qt::IBeamCursor);
         Clicked.clear();
-        QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, At);
+        QTest::mouseClick(Area.viewport(), Qt::LeftButton, {}, At);
         EXPECT_EQ(Clicked,
                   Case.Over ? std::vector<std::u16string>{u"docs"} : std::vector<std::u16string>{});
     }
 }
 
 // Sent to the window, the press makes Qt's own context-menu event as well.
-TEST_F(ColorMemoTest, ARightClickOnAHotSpotIsItsClickAndOpensNoMenu) {
+TEST_P(ColorMemoTest, ARightClickOnAHotSpotIsItsClickAndOpensNoMenu) {
     ShowHotSpot();
     QWindow* Window = Host.windowHandle();
     ASSERT_NE(Window, nullptr);
     auto RightClick = [&](std::int32_t Pos) {
-        const QPoint At = Memo.viewport()->mapTo(&Host, PointAt(Pos));
+        const QPoint At = Area.viewport()->mapTo(&Host, PointAt(Pos));
         QTest::mouseMove(Window, At);
         QTest::mousePress(Window, Qt::RightButton, {}, At);
         QApplication::processEvents();
@@ -450,16 +463,16 @@ TEST_F(ColorMemoTest, ARightClickOnAHotSpotIsItsClickAndOpensNoMenu) {
     EXPECT_THAT(Clicked, IsEmpty());
 }
 
-TEST_F(ColorMemoTest, WithoutActiveHotSpotsTheCursorNeverChanges) {
+TEST_P(ColorMemoTest, WithoutActiveHotSpotsTheCursorNeverChanges) {
     Show(
         u"see \x1E"
         u"docs\x1F here");
     const TPointF P = Memo.PosFromChar(6);
-    QTest::mouseMove(Memo.viewport(), QPoint(static_cast<int>(P.X + 2), static_cast<int>(P.Y + 6)));
-    EXPECT_EQ(Memo.viewport()->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseMove(Area.viewport(), QPoint(static_cast<int>(P.X + 2), static_cast<int>(P.Y + 6)));
+    EXPECT_EQ(Area.viewport()->cursor().shape(), Qt::IBeamCursor);
 }
 
-TEST_F(ColorMemoTest, TheCaretsBlinkRunsNoPassAndKeepsTheColoursUnderIt) {
+TEST_P(ColorMemoTest, TheCaretsBlinkRunsNoPassAndKeepsTheColoursUnderIt) {
     QApplication::setCursorFlashTime(60);  // a blink every 30 ms
     LoadJSEditorRules(Memo.ColorRules());
     WatchPasses();
@@ -481,7 +494,7 @@ TEST_F(ColorMemoTest, TheCaretsBlinkRunsNoPassAndKeepsTheColoursUnderIt) {
     EXPECT_FALSE(Passes.empty());
 }
 
-TEST_F(ColorMemoTest, SettingRulesHotSpotOrRedrawAlwaysRepaintsTheView) {
+TEST_P(ColorMemoTest, SettingRulesHotSpotOrRedrawAlwaysRepaintsTheView) {
     WatchPasses();
     Show(u"x // c");
     const std::function<void()> Setters[] = {[&] {
@@ -505,13 +518,13 @@ TEST_F(ColorMemoTest, SettingRulesHotSpotOrRedrawAlwaysRepaintsTheView) {
     }
 }
 
-TEST_F(ColorMemoTest, AssignedRulesDrawLineCommentsOnTheNextPass) {
+TEST_P(ColorMemoTest, AssignedRulesDrawLineCommentsOnTheNextPass) {
     TColorRule& Unused = Memo.ColorRules().Add();
     Unused.SetKeyDrawingType(dtKeyShow);
     Unused.SetEnabled(false);
     Unused.Keywords() = {"zz"};
     Show(u"x // c");
-    Memo.clearFocus();
+    Area.clearFocus();
     QApplication::processEvents();
     // Whatever the passes so far, the rules have just been compiled.
     if (Memo.ColorRules().NeedsCompile()) Memo.ColorRules().CompileRules();
@@ -525,8 +538,9 @@ TEST_F(ColorMemoTest, AssignedRulesDrawLineCommentsOnTheNextPass) {
 
 // Each handler throws; the error reaches the memo's error handler and the
 // program goes on.
-TEST_F(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
-    Memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+TEST_P(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
+    if (auto* Plain = qobject_cast<QPlainTextEdit*>(&Area))
+        Plain->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo.HotSpot().Active = true;
     std::u16string Text =
         u"if see \x1E"
@@ -553,60 +567,60 @@ TEST_F(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
                  [&](TColorMemoBase&, const std::u16string&) { Fail("OnHotSpotClick"); });
          },
          [&] {
-             QTest::mouseMove(Memo.viewport(), PointAt(1));
-             QTest::mouseMove(Memo.viewport(), Docs);
-             QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs);
+             QTest::mouseMove(Area.viewport(), PointAt(1));
+             QTest::mouseMove(Area.viewport(), Docs);
+             QTest::mouseClick(Area.viewport(), Qt::LeftButton, {}, Docs);
          }},
         {"OnMouseDown",
          [&] {
              Memo.SetOnMouseDown([&](TColorMemoBase&, Qt::MouseButton, Qt::KeyboardModifiers,
                                      TPointF) { Fail("OnMouseDown"); });
          },
-         [&] { QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs); }},
+         [&] { QTest::mouseClick(Area.viewport(), Qt::LeftButton, {}, Docs); }},
         {"OnMouseUp",
          [&] {
              Memo.SetOnMouseUp([&](TColorMemoBase&, Qt::MouseButton, Qt::KeyboardModifiers,
                                    TPointF) { Fail("OnMouseUp"); });
          },
-         [&] { QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, Docs); }},
+         [&] { QTest::mouseClick(Area.viewport(), Qt::LeftButton, {}, Docs); }},
         {"OnMouseMove",
          [&] {
              Memo.SetOnMouseMove(
                  [&](TColorMemoBase&, Qt::KeyboardModifiers, TPointF) { Fail("OnMouseMove"); });
          },
-         [&] { QTest::mouseMove(Memo.viewport(), PointAt(2)); }},
+         [&] { QTest::mouseMove(Area.viewport(), PointAt(2)); }},
         {"OnKeyUp", [&] { Memo.SetOnKeyUp([&](int&, Qt::KeyboardModifiers) { Fail("OnKeyUp"); }); },
-         [&] { QTest::keyClick(&Memo, Qt::Key_End); }},
+         [&] { QTest::keyClick(&Area, Qt::Key_End); }},
         {"OnHScroll", [&] { Memo.SetOnHScroll([&](TColorMemoBase&) { Fail("OnHScroll"); }); },
          [&] {
-             QScrollBar* Bar = Memo.horizontalScrollBar();
+             QScrollBar* Bar = Area.horizontalScrollBar();
              Bar->setValue(Bar->value() > 0 ? 0 : 30);
          }},
         {"OnVScroll", [&] { Memo.SetOnVScroll([&](TColorMemoBase&) { Fail("OnVScroll"); }); },
-         [&] { Memo.verticalScrollBar()->setValue(Memo.verticalScrollBar()->value() + 3); }},
+         [&] { Area.verticalScrollBar()->setValue(Area.verticalScrollBar()->value() + 3); }},
         {"OnChange", [&] { Memo.SetOnChange([&] { Fail("OnChange"); }); },
          [&] { Memo.SetSelText(u"y"); }},
         {"OnKeyDown",
          [&] { Memo.SetOnKeyDown([&](int&, Qt::KeyboardModifiers) { Fail("OnKeyDown"); }); },
-         [&] { QTest::keyClick(&Memo, Qt::Key_Z); }},
+         [&] { QTest::keyClick(&Area, Qt::Key_Z); }},
         {"OnKeyPress", [&] { Memo.SetOnKeyPress([&](char16_t&) { Fail("OnKeyPress"); }); },
-         [&] { QTest::keyClick(&Memo, Qt::Key_Z); }},
+         [&] { QTest::keyClick(&Area, Qt::Key_Z); }},
         {"OnDraw",
          [&] {
              Memo.SetOnDraw([&](TColorRule&, std::string_view, std::span<TKeyDescr>, int&) {
                  Fail("OnDraw");
              });
          },
-         [&] { Memo.viewport()->update(); }},
+         [&] { Area.viewport()->update(); }},
         {"OnDrawKey",
          [&] {
              Memo.SetOnDrawKey(
                  [&](TCanvas&, std::u16string_view, TRectF, TColor) { Fail("OnDrawKey"); });
          },
          [&] {
-             Memo.horizontalScrollBar()->setValue(0);
-             Memo.verticalScrollBar()->setValue(0);
-             Memo.viewport()->update();
+             Area.horizontalScrollBar()->setValue(0);
+             Area.verticalScrollBar()->setValue(0);
+             Area.viewport()->update();
          }},
     };
     for (const auto& Case : Cases) {
@@ -630,17 +644,23 @@ TEST_F(ColorMemoTest, AnErrorInAnyEventHandlerGoesToTheErrorHandler) {
         Memo.SetOnKeyPress(nullptr);
         Memo.SetOnDraw(nullptr);
         Memo.SetOnDrawKey(nullptr);
-        Memo.viewport()->update();  // a pass that succeeds: the next failure is reported
+        Area.viewport()->update();  // a pass that succeeds: the next failure is reported
         QApplication::processEvents();
     }
 }
 
-TEST_F(ColorMemoTest, ColorLimMaxResizesTheEventBuffer) {
+TEST_P(ColorMemoTest, ColorLimMaxResizesTheEventBuffer) {
     EXPECT_TRUE(Memo.EventBuffer().empty());
     Memo.SetColorLimMax(10);
     EXPECT_EQ(Memo.EventBuffer().size(), 10u);
     Memo.SetColorLimMax(0);
     EXPECT_TRUE(Memo.EventBuffer().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachControl, ColorMemoTest,
+                         testing::Values(TControlKind::Qt, TControlKind::Own),
+                         [](const testing::TestParamInfo<TControlKind>& Info) {
+                             return Info.param == TControlKind::Qt ? "Qt" : "Own";
+                         });
 
 }  // namespace

@@ -438,12 +438,12 @@ TEST_F(JSEditorSaveTest, CloseWritesTheOptionsInOrder) {
     const QSize Screen = Editor.screen()->geometry().size();
     const std::string Suffix =
         "(" + std::to_string(Screen.width()) + "x" + std::to_string(Screen.height()) + ")";
-    EXPECT_THAT(
-        Store.WrittenNames(),
-        ElementsAreArray(std::vector<std::string>{
-            "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix, "NormPos",
-            "Visible", "ProcedurePanel_Width", "Objects_Width", "ObjectPanel_Height", "Colouring",
-            "Palette", "LineNumbers", "CaretLine", "TextFont", "TextFontSize", "TextZoom"}));
+    EXPECT_THAT(Store.WrittenNames(),
+                ElementsAreArray(std::vector<std::string>{
+                    "Flags", "ShowCmd", "MinMaxPos" + Suffix, "MinMaxPos", "NormPos" + Suffix,
+                    "NormPos", "Visible", "ProcedurePanel_Width", "Objects_Width",
+                    "ObjectPanel_Height", "Colouring", "Palette", "TextControl", "LineNumbers",
+                    "CaretLine", "TextFont", "TextFontSize", "TextZoom"}));
     for (const auto& Write : Store.Writes) EXPECT_EQ(Write.Section, "Options");
     EXPECT_EQ(Stored("ObjectPanel_Height"), "10");
 }

@@ -411,7 +411,7 @@ TEST_F(ViewOptionsWindowTest, TheZoomKeysZoomTheTextAreaAndTheZoomIsKept) {
     {
         TJSEditor Editor(Ui, Store);
         Show(Editor);
-        TColorMemo& Text = Editor.TextArea();
+        QAbstractScrollArea& Text = Editor.TextArea().Widget();
         Text.setFocus();
         const struct {
             Qt::Key Key;
@@ -423,7 +423,7 @@ TEST_F(ViewOptionsWindowTest, TheZoomKeysZoomTheTextAreaAndTheZoomIsKept) {
             EXPECT_EQ(Editor.View().Font().Zoom(), Press.Zoom);
         }
         EXPECT_EQ(Text.font().pixelSize(), 13);
-        EXPECT_EQ(Text.GetTextLen(), 0);  // no key reached the text
+        EXPECT_EQ(Editor.TextArea().GetTextLen(), 0);  // no key reached the text
         Editor.findChild<QAction*>("LineNumbers")->setChecked(false);
         ASSERT_TRUE(Editor.close());
     }
@@ -491,8 +491,8 @@ TEST_F(ViewOptionsWindowTest, StoredViewSettingsComeBackAndGarbageGivesTheDefaul
         EXPECT_EQ(Editor.View().Band().Shown(), Case.Band);
         EXPECT_EQ(Editor.findChild<QAction*>("LineNumbers")->isChecked(), Case.Numbers);
         EXPECT_EQ(Editor.findChild<QAction*>("CaretLine")->isChecked(), Case.Band);
-        EXPECT_EQ(Editor.TextArea().font().family(), Case.Family);
-        EXPECT_EQ(Editor.TextArea().font().pixelSize(), Case.Pixels);
+        EXPECT_EQ(Editor.TextArea().Widget().font().family(), Case.Family);
+        EXPECT_EQ(Editor.TextArea().Widget().font().pixelSize(), Case.Pixels);
         EXPECT_EQ(Editor.View().Font().Zoom(), Case.Zoom);
         ASSERT_TRUE(Editor.close());
     }
@@ -501,7 +501,7 @@ TEST_F(ViewOptionsWindowTest, StoredViewSettingsComeBackAndGarbageGivesTheDefaul
 TEST_F(ViewOptionsWindowTest, TheTextAreasMenuOffersTheViewOptions) {
     TJSEditor Editor(Ui, Store);
     Show(Editor);
-    TColorMemo& Text = Editor.TextArea();
+    QAbstractScrollArea& Text = Editor.TextArea().Widget();
     QStringList Entries;
     QTimer::singleShot(0, [&] {
         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

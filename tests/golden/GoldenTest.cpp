@@ -13,57 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "GoldenFiles.h"
 #include "LineDiff.h"
 #include "ScriptPaint.h"
-#include "TaggedText.h"
-#include "TextCodec.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path Inputs = fs::path(QUILLET_GOLDEN_DIR) / "input";
-const fs::path References = fs::path(QUILLET_GOLDEN_DIR) / "reference";
-
-bool Updating() {
-    const char* Value = std::getenv("QUILLET_GOLDEN_UPDATE");
-    return Value != nullptr && std::string(Value) == "1";
-}
-
-bool Hidden(const fs::path& File) { return File.filename().string().starts_with("."); }
-
-std::vector<std::string> InputNames() {
-    std::vector<std::string> Names;
-    std::error_code Error;
-    for (const auto& Entry : fs::directory_iterator(Inputs, Error))
-        if (Entry.path().extension() == ".js") Names.push_back(Entry.path().stem().string());
-    std::sort(Names.begin(), Names.end());
-    return Names;
-}
-
-fs::path ReferenceOf(const std::string& Name) { return References / (Name + ".ref"); }
-
-std::string ReadBytes(const fs::path& File) {
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& File, const std::string& Bytes) {
-    std::ofstream Out(File, std::ios::binary | std::ios::trunc);
-    Out << Bytes;
-    if (!Out.flush()) ADD_FAILURE() << "cannot write " << File;
-}
-
-// The script read as the editor reads a file, coloured, and written as UTF-8
-// with the file's own kind of line break.
-std::string TaggedScript(const std::string& Bytes) {
-    const TDecodedText Script = DecodeText(Bytes);
-    const TScriptPaint Paint = PaintScript(Script.Text);
-    for (const std::string& Fault : Paint.Faults) ADD_FAILURE() << Fault;
-    TTextFormat Format = Script.Format;
-    Format.Encoding = TTextEncoding::Utf8;
-    return EncodeText(TagColours(Script.Text, Paint.Colours), Format).Bytes;
-}
 
 class GoldenTest : public testing::TestWithParam<std::string> {};
 
@@ -72,7 +28,7 @@ TEST_P(GoldenTest, ColouringMatchesTheReference) {
     const fs::path Reference = ReferenceOf(GetParam());
     SCOPED_TRACE(Input.string());
     ASSERT_TRUE(fs::exists(Input)) << "the script is gone: build golden_tests again";
-    const std::string Actual = TaggedScript(ReadBytes(Input));
+    const std::string Actual = TaggedScript(ReadBytes(Input), PaintScript);
     if (Updating()) {
         fs::create_directories(References);
         WriteBytes(Reference, Actual);
@@ -88,10 +44,7 @@ TEST_P(GoldenTest, ColouringMatchesTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTest, testing::ValuesIn(InputNames()),
                          [](const testing::TestParamInfo<std::string>& Info) {
-                             std::string Name = Info.param;
-                             for (char& C : Name)
-                                 if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
-                             return Name;
+                             return TestName(Info.param);
                          });
 
 // Every input has its reference and every reference its input; anything else

@@ -30,10 +30,15 @@ std::string Describe(TPointF At, std::u16string_view Drawn) {
 }  // namespace
 
 TScriptPaint PaintScript(std::u16string_view Text) {
-    TLinePainter Painter;
-    LoadJSEditorRules(Painter.ColorRules());
     TFakeEditControl Memo(Text);
     ShowWholeScript(Memo);
+    return PaintScriptOn(Memo);
+}
+
+TScriptPaint PaintScriptOn(TEditControl& Memo) {
+    const std::u16string Text = Memo.GetTextStr();
+    TLinePainter Painter;
+    LoadJSEditorRules(Painter.ColorRules());
     TWideCanvas Canvas;
     const TPaintContext Context{.Color = clWhite, .FontColor = clWindowText};
     Painter.DrawColors(false, Memo, Canvas, Context);
@@ -49,7 +54,8 @@ TScriptPaint PaintScript(std::u16string_view Text) {
             Paint.Faults.push_back(Describe(At, Drawn) + " starts on no character");
             continue;
         }
-        if (Text.substr(static_cast<std::size_t>(Pos), Drawn.size()) != Drawn) {
+        if (std::u16string_view(Text).substr(static_cast<std::size_t>(Pos), Drawn.size()) !=
+            Drawn) {
             Paint.Faults.push_back(Describe(At, Drawn) + " differs from the script there");
             continue;
         }

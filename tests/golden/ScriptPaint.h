@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "EditControl.h"
 
 // What one colouring pass with the editor's rules leaves on screen over a
 // whole script: per text position the colour drawn last over it, or none
@@ -16,5 +17,8 @@ struct TScriptPaint {
     std::vector<std::string> Faults;
 };
 
-// Text as the edit control holds it: every line break CR LF.
+// Text as the edit control holds it: every line break CR LF; painted on a
+// stand-in control of fixed cells.
 TScriptPaint PaintScript(std::u16string_view Text);
+// The text a control holds, all of it in view, painted at its own geometry.
+TScriptPaint PaintScriptOn(TEditControl& Memo);

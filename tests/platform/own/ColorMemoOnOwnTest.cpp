@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "ColorMemo.h"
-#include "ColorMemoOn.h"
+#include "OwnColorMemo.h"
 #include "OwnMemo.h"
 
 // The highlighting memo joined to the own text area paints what it paints
@@ -67,7 +67,7 @@ class ColorMemoOnOwnTest : public testing::Test {
     QWidget PlainHost;  // the memo colours only inside a parent
     QWidget OwnHost;
     TColorMemo Plain{&PlainHost};
-    TColorMemoOn<TOwnMemo> Own{&OwnHost};
+    TOwnColorMemo Own{&OwnHost};
 };
 
 TEST_F(ColorMemoOnOwnTest, PaintsTheSamePixelsAsOverTMemo) {

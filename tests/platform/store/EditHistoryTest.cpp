@@ -17,7 +17,7 @@ class EditHistoryTest : public testing::Test {
     }
     void Edit(std::int32_t Pos, std::int32_t Count, std::u16string_view Text, TKind Kind,
               TSelectionMark Before) {
-        TTextEdit Change{Pos, Store.Range(Pos, Count), std::u16string(Text)};
+        TStoreEdit Change{Pos, Store.Range(Pos, Count), std::u16string(Text)};
         Store.Replace(Pos, Count, Text);
         const std::int32_t Caret = Pos + std::int32_t(Text.size());
         History.Note(Change, Kind, Before, {Caret, Caret});

@@ -29,6 +29,23 @@ TEST_P(LoadText, HoldsOneBreakForEachKindOfBreak) {
     EXPECT_EQ(StoreDifference(Store, TStoreReference{GetParam().Stored}), "");
 }
 
+// Holds answers for the text as Load would have it: the case's text and its
+// stored form are held, and so is each after the other was loaded; one
+// character more, less or other is not.
+TEST_P(LoadText, HoldsTellsWhetherALoadWouldChangeTheText) {
+    TTextStore Store;
+    Store.Load(GetParam().Text);
+    EXPECT_TRUE(Store.Holds(GetParam().Text));
+    EXPECT_TRUE(Store.Holds(GetParam().Stored));
+    EXPECT_FALSE(Store.Holds(GetParam().Text + u"x"));
+    if (!GetParam().Stored.empty()) {
+        EXPECT_FALSE(Store.Holds(GetParam().Stored.substr(1)));
+        std::u16string Other = GetParam().Stored;
+        Other.back() = Other.back() == u'z' ? u'y' : u'z';
+        EXPECT_FALSE(Store.Holds(Other));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, LoadText,
     testing::Values(TLoadCase{"Empty", u"", u""}, TLoadCase{"CrLf", u"a\r\nbc\r\nd", u"a\nbc\nd"},
