@@ -398,6 +398,30 @@ TEST_F(OwnMemoTest, WithoutTheFocusNothingRunsAndNothingPaints) {
     EXPECT_EQ(Log.Paints, 0);
 }
 
+// Read-only, or with the caret drawn by the memo painting over it, the
+// control has no caret to blink.
+TEST_F(OwnMemoTest, WithNoCaretOfItsOwnNothingBlinks) {
+    for (const bool ReadOnly : {true, false}) {
+        SCOPED_TRACE(ReadOnly);
+        QApplication::setCursorFlashTime(40);
+        Memo.LoadText(ManyLines(50));
+        Memo.activateWindow();
+        Memo.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Memo));
+        if (ReadOnly) {
+            Memo.setReadOnly(true);
+        } else {
+            Memo.setReadOnly(false);
+            Memo.HideCaret();
+        }
+        QApplication::processEvents();
+        TPaintLog Log(*Memo.viewport());
+        QTest::qWait(150);
+        QApplication::setCursorFlashTime(1000);
+        EXPECT_EQ(Log.Paints, 0);
+    }
+}
+
 TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
     QApplication::setCursorFlashTime(40);
     Memo.LoadText(std::u16string(1 << 20, u'x') + u"\r\nshort");
