@@ -44,14 +44,20 @@ QString QtText(std::u16string_view Text) {
 
 // The contract's form of Qt text whose blocks are separated by Separator.
 std::u16string ContractText(const QString& Text, char16_t Separator) {
-    std::u16string Out;
-    Out.reserve(static_cast<std::size_t>(Text.size()));
-    for (const QChar C : Text) {
-        if (C.unicode() == Separator) {
-            Out += u"\r\n";
-        } else {
-            Out += C.unicode();
-        }
+    // Sized once and copied a line at a time: the whole text goes through
+    // here for every save and every snapshot.
+    const auto* At = reinterpret_cast<const char16_t*>(Text.utf16());
+    const char16_t* End = At + Text.size();
+    const auto Breaks = static_cast<std::size_t>(std::count(At, End, Separator));
+    std::u16string Out(static_cast<std::size_t>(Text.size()) + Breaks, u'\0');
+    char16_t* Write = Out.data();
+    for (;;) {
+        const char16_t* Stop = std::find(At, End, Separator);
+        Write = std::copy(At, Stop, Write);
+        if (Stop == End) break;
+        *Write++ = u'\r';
+        *Write++ = u'\n';
+        At = Stop + 1;
     }
     return Out;
 }

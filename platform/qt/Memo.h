@@ -17,7 +17,9 @@
 #include "TextArea.h"
 #include "TextView.h"
 
-// The text area: a QPlainTextEdit behind the edit-control contract.
+// The text area: a QPlainTextEdit behind the edit-control contract, and the
+// text area the window's features use (TTextArea), QPlainTextEdit's own
+// signals passed on as its notices.
 //
 // QPlainTextEdit keeps one separator per block where the contract counts CR LF,
 // so line b starts at the block's position + b. Both break characters of a line

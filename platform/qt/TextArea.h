@@ -37,7 +37,15 @@ class TTextAreaEvents : public QObject {
 
 // The text area as the window's features use it: the edit-control contract,
 // the widget it is, and what the features follow and ask beyond the
-// contract. A feature reads text through the contract.
+// contract. A feature reads text through the contract, and follows the
+// area through Events():
+//
+//     connect(&Area.Events(), &TTextAreaEvents::CaretMoved, this, [this, &Area] {
+//         ShowLine(Area.CursorLine());
+//     });
+//
+// A control implements it over a QAbstractScrollArea of its own and raises
+// the notices as its text, caret and view change.
 class TTextArea : public virtual TEditControl {
   public:
     // The first laid-out row of a visible line, in viewport coordinates.
