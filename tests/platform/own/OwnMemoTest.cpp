@@ -384,42 +384,34 @@ TEST_F(OwnMemoTest, TypingRepaintsTheCaretsLineAlone) {
     EXPECT_GE(Painted.bottom(), int(Memo.LineTop(3)));
 }
 
-TEST_F(OwnMemoTest, WithoutTheFocusNothingRunsAndNothingPaints) {
+// The paints in 150 ms after Setup, the caret blinking every 20 ms when it
+// blinks at all; the memo holds a text and the focus before Setup.
+template <typename TSetup>
+int PaintsWhileIdle(TOwnMemo& Memo, TSetup Setup) {
     QApplication::setCursorFlashTime(40);
     Memo.LoadText(ManyLines(50));
     Memo.activateWindow();
     Memo.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Memo));
-    Memo.clearFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Memo));
+    Setup();
     QApplication::processEvents();
     TPaintLog Log(*Memo.viewport());
     QTest::qWait(150);
     QApplication::setCursorFlashTime(1000);
-    EXPECT_EQ(Log.Paints, 0);
+    return Log.Paints;
+}
+
+TEST_F(OwnMemoTest, WithoutTheFocusNothingRunsAndNothingPaints) {
+    EXPECT_EQ(PaintsWhileIdle(Memo, [this] { Memo.clearFocus(); }), 0);
+    EXPECT_GT(PaintsWhileIdle(Memo, [] {}), 0);  // with it, the caret blinks
 }
 
 // Read-only, or with the caret drawn by the memo painting over it, the
 // control has no caret to blink.
 TEST_F(OwnMemoTest, WithNoCaretOfItsOwnNothingBlinks) {
-    for (const bool ReadOnly : {true, false}) {
-        SCOPED_TRACE(ReadOnly);
-        QApplication::setCursorFlashTime(40);
-        Memo.LoadText(ManyLines(50));
-        Memo.activateWindow();
-        Memo.setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Memo));
-        if (ReadOnly) {
-            Memo.setReadOnly(true);
-        } else {
-            Memo.setReadOnly(false);
-            Memo.HideCaret();
-        }
-        QApplication::processEvents();
-        TPaintLog Log(*Memo.viewport());
-        QTest::qWait(150);
-        QApplication::setCursorFlashTime(1000);
-        EXPECT_EQ(Log.Paints, 0);
-    }
+    EXPECT_EQ(PaintsWhileIdle(Memo, [this] { Memo.setReadOnly(true); }), 0);
+    Memo.setReadOnly(false);
+    EXPECT_EQ(PaintsWhileIdle(Memo, [this] { Memo.HideCaret(); }), 0);
 }
 
 TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
