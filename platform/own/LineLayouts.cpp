@@ -10,6 +10,8 @@ namespace {
 // Around the piece asked for, this many on each side keep their layouts; the
 // rest of a long line's pieces only leave their x behind.
 constexpr std::size_t KeptAround = 4;
+// More lines than any view shows; past it the layouts start again.
+constexpr std::size_t MostLinesKept = 1024;
 
 QString DisplayText(const std::u16string& Text) {
     QString Out(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size()));
@@ -58,6 +60,25 @@ std::int32_t TLineLayouts::ColumnAt(std::int32_t Line, double X, bool OnCharacte
     return Rec.Starts[Piece] + At;
 }
 
+std::int32_t TLineLayouts::NextCursor(std::int32_t Line, std::int32_t Column) {
+    TRecord& Rec = Record(Line);
+    if (Column >= Rec.Length) return Rec.Length;
+    const std::size_t Piece = PieceOf(Rec, std::max(Column, 0));
+    const int Local = std::max(Column, 0) - Rec.Starts[Piece];
+    return Rec.Starts[Piece] + Layout(Rec, Piece).nextCursorPosition(Local);
+}
+
+std::int32_t TLineLayouts::PreviousCursor(std::int32_t Line, std::int32_t Column) {
+    TRecord& Rec = Record(Line);
+    if (Column <= 0) return 0;
+    Column = std::min(Column, Rec.Length);
+    // From a piece's start, the step back is the end of the piece before.
+    std::size_t Piece = PieceOf(Rec, Column);
+    if (Piece > 0 && Rec.Starts[Piece] == Column) --Piece;
+    const int Local = Column - Rec.Starts[Piece];
+    return Rec.Starts[Piece] + Layout(Rec, Piece).previousCursorPosition(Local);
+}
+
 std::optional<double> TLineLayouts::KnownWidth(std::int32_t Line) const {
     const auto Found = Lines.find(Line);
     if (Found == Lines.end() || !Found->second.Complete()) return std::nullopt;
@@ -100,6 +121,9 @@ void TLineLayouts::KeepOnly(std::int32_t First, std::int32_t Last) {
 }
 
 TLineLayouts::TRecord& TLineLayouts::Record(std::int32_t Line) {
+    // Lookups far from any paint (a loop over a long document's positions)
+    // would otherwise keep a layout for every line they touched.
+    if (Lines.size() >= MostLinesKept && !Lines.contains(Line)) Lines.clear();
     const auto [Found, Added] = Lines.try_emplace(Line);
     if (Added) Found->second.Length = Store.LineLength(Line);
     Found->second.Start = Store.LineStart(Line);

@@ -55,6 +55,11 @@ class TLineLayouts {
     // The cursor position nearest to X on the line; OnCharacter: the
     // character X is over instead (past the end: the end).
     std::int32_t ColumnAt(std::int32_t Line, double X, bool OnCharacter = false);
+    // The cursor positions after and before Column on the line: a character
+    // with its combining marks, or a surrogate pair, is one step; the line's
+    // end and start stop them.
+    std::int32_t NextCursor(std::int32_t Line, std::int32_t Column);
+    std::int32_t PreviousCursor(std::int32_t Line, std::int32_t Column);
     // The width of the whole line when it has been measured to its end.
     std::optional<double> KnownWidth(std::int32_t Line) const;
 
@@ -65,7 +70,8 @@ class TLineLayouts {
         double X;
     };
     // The pieces of the line that reach into Left..Right (x from the text
-    // origin), in order.
+    // origin), in order. Visit looks up no other line: that may let the
+    // layouts go.
     void ForEachPiece(std::int32_t Line, double Left, double Right,
                       const std::function<void(const TPiece&)>& Visit);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <exception>
 #include <functional>
@@ -42,8 +43,8 @@ class QMenu;
 // the pieces that show; typing repaints the caret's line, a caret blink its
 // cell. Idle, the blink is the only timer, and only while it has the focus.
 //
-// Not here, compared with QPlainTextEdit: wrapping, rich text, a triple click
-// selecting the line, overwrite mode.
+// Not here, compared with QPlainTextEdit: wrapping, rich text, overwrite mode,
+// extra selections, a drag after a double click going by words.
 //
 // The clipboard and the X selection (TOwnMemoClipboard), the drag of text
 // (TTextDrag), input methods (TOwnMemoInputMethod), the context menu
@@ -140,9 +141,11 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     void redo();
     void selectAll();
     bool isReadOnly() const { return ReadOnlyText; }
+    // Read-only, it shows no caret, as QPlainTextEdit.
     void setReadOnly(bool Value) {
         ReadOnlyText = Value;
         setAttribute(Qt::WA_InputMethodEnabled, !Value);
+        RestartBlink();
     }
     bool isUndoAvailable() const { return History.CanUndo(); }
     bool isRedoAvailable() const { return History.CanRedo(); }
@@ -280,10 +283,14 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     bool Erase(int Key, Qt::KeyboardModifiers Held);
     void MoveCaret(std::int32_t To, bool Extend, bool KeepGoal = false);
     std::int32_t LineMove(std::int32_t Lines);
+    std::int32_t StepRight(std::int32_t Pos) const;
+    std::int32_t StepLeft(std::int32_t Pos) const;
     std::int32_t WordLeftOf(std::int32_t Pos) const;
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    bool TripleClickDue(QPointF Point) const;
+    bool IsTripleClick(QPointF Point);
     void DragTo(QPointF Point);
     void AutoScroll();
     void Type(const QString& Typed);
@@ -325,6 +332,9 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     // Runs only while a drag selection holds the pointer outside the view.
     QTimer ScrollTimer;
     QPointF DragPoint;
+    // When and where the last double click was, for a triple click's line.
+    QElapsedTimer DoubleClicked;
+    QPointF DoubleClickPoint;
     int TabQuarters = 0;  // 0: QPlainTextEdit's 80 px
     TWordBreakProc BreakProc = nullptr;
     // The longest line in characters, as far as edits told: scroll bar widths

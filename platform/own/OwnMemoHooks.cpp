@@ -40,7 +40,8 @@ bool TOwnMemo::viewportEvent(QEvent* Event) {
             // A click ends the composing: the input method commits its text.
             if (InputMethod.Composing()) QGuiApplication::inputMethod()->commit();
             InputMethod.Drop();
-            Taken = Drag.Press(Mouse);
+            // A triple click selects its line even inside the selection.
+            Taken = !TripleClickDue(Mouse.position()) && Drag.Press(Mouse);
         } else if (Type == QEvent::MouseMove) {
             Taken = Drag.Move(Mouse);
         } else if (Type == QEvent::MouseButtonRelease) {

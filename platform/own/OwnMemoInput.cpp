@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -151,9 +152,7 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
             } else if (Ctrl) {
                 MoveCaret(WordLeftOf(Caret), Extend);
             } else {
-                const bool Pair = Caret > 1 && QChar::isLowSurrogate(Text.At(Caret - 1)) &&
-                                  QChar::isHighSurrogate(Text.At(Caret - 2));
-                MoveCaret(Caret - (Pair ? 2 : 1), Extend);
+                MoveCaret(StepLeft(Caret), Extend);
             }
             return true;
         case Qt::Key_Right:
@@ -162,10 +161,7 @@ bool TOwnMemo::Move(int Key, Qt::KeyboardModifiers Held) {
             } else if (Ctrl) {
                 MoveCaret(WordRightOf(Caret), Extend);
             } else {
-                const bool Pair = Caret + 1 < Text.Length() &&
-                                  QChar::isHighSurrogate(Text.At(Caret)) &&
-                                  QChar::isLowSurrogate(Text.At(Caret + 1));
-                MoveCaret(Caret + (Pair ? 2 : 1), Extend);
+                MoveCaret(StepRight(Caret), Extend);
             }
             return true;
         case Qt::Key_Up:
@@ -212,6 +208,22 @@ std::int32_t TOwnMemo::LineMove(std::int32_t Lines) {
     if (Target == Line) return Caret;
     if (!Goal) Goal = Layouts.XOf(Line, Caret - Text.LineStart(Line));
     return Text.LineStart(Target) + Layouts.ColumnAt(Target, *Goal);
+}
+
+// A step of the caret: across a break to the next or the line before, else
+// to the layout's next or previous cursor position.
+std::int32_t TOwnMemo::StepRight(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
+    const std::int32_t Start = Text.LineStart(Line);
+    if (Pos - Start >= Text.LineLength(Line)) return std::min(Pos + 1, Text.Length());
+    return Start + Layouts.NextCursor(Line, Pos - Start);
+}
+
+std::int32_t TOwnMemo::StepLeft(std::int32_t Pos) const {
+    const std::int32_t Line = Text.LineOf(Pos);
+    const std::int32_t Start = Text.LineStart(Line);
+    if (Pos == Start) return std::max(Pos - 1, 0);
+    return Start + Layouts.PreviousCursor(Line, Pos - Start);
 }
 
 // --- words ---------------------------------------------------------------------------
@@ -311,9 +323,8 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
             From = std::max(0, From - (Pair ? 2 : 1));
             Kind = TEditHistory::TKind::Erasing;
         } else {
-            const bool Pair = To + 1 < Text.Length() && QChar::isHighSurrogate(Text.At(To)) &&
-                              QChar::isLowSurrogate(Text.At(To + 1));
-            To = std::min(Text.Length(), To + (Pair ? 2 : 1));
+            // Delete takes a character with its marks, Backspace a mark alone.
+            To = StepRight(To);
             Kind = TEditHistory::TKind::Erasing;
         }
     }
@@ -327,6 +338,11 @@ bool TOwnMemo::Erase(int Key, Qt::KeyboardModifiers Held) {
 
 void TOwnMemo::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(Event);
+    if (IsTripleClick(Event->position())) {
+        const std::int32_t Line = VisibleLineAt(Event->position().y());
+        SelectStorePositions(Text.LineStart(Line), Text.LineStart(Line) + Text.LineLength(Line));
+        return;
+    }
     const std::int32_t At = StorePosAt(Event->position());
     SelectStorePositions(Event->modifiers() & Qt::ShiftModifier ? Anchor : At, At);
     Goal.reset();
@@ -373,4 +389,19 @@ void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(Event);
     SelectWordAt(Event->position());
     Selecting = false;
+    DoubleClicked.start();
+    DoubleClickPoint = Event->position();
+}
+
+// A press soon after a double click, where it was, takes the whole line.
+bool TOwnMemo::TripleClickDue(QPointF Point) const {
+    return DoubleClicked.isValid() &&
+           DoubleClicked.elapsed() < QApplication::doubleClickInterval() &&
+           (Point - DoubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+}
+
+bool TOwnMemo::IsTripleClick(QPointF Point) {
+    const bool Triple = TripleClickDue(Point);
+    DoubleClicked.invalidate();
+    return Triple;
 }

@@ -44,5 +44,6 @@ TTextView::TCharAt TOwnMemo::CharAt(QPointF Point) const {
 
 void TOwnMemo::HideCaret() {
     CaretHidden = true;
+    RestartBlink();
     viewport()->update();
 }

@@ -244,7 +244,9 @@ void TOwnMemo::RestartBlink() {
     NoteCaretMoved();
     viewport()->update(CaretRect());
     BlinkTimer.stop();
-    CaretShown = hasFocus();
+    // Read-only, as QPlainTextEdit, or drawn by whoever paints over it, the
+    // caret is not the control's to show: no blink runs.
+    CaretShown = hasFocus() && !CaretHidden && !ReadOnlyText;
     if (!CaretShown) return;
     const int Flash = QApplication::cursorFlashTime();
     if (Flash > 0) BlinkTimer.start(Flash / 2);

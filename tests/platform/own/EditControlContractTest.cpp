@@ -702,6 +702,14 @@ TEST_P(EditControlWordTest, WithoutAProcedureADoubleClickSelectsQtsWord) {
     }
 }
 
+TEST_P(EditControlWordTest, ATripleClickSelectsTheLine) {
+    DoubleClick(20);
+    QTest::mousePress(Area.viewport(), Qt::LeftButton, {}, PointOf(20));
+    QTest::mouseRelease(Area.viewport(), Qt::LeftButton, {}, PointOf(20));
+    EXPECT_EQ(Memo.SelStart(), 18);
+    EXPECT_EQ(Memo.SelLength(), 9);
+}
+
 TEST_P(EditControlWordTest, DoubleClickPastTheLineEndTakesItsLastWord) {
     const TPointF End = Memo.PosFromChar(16);  // the CR after "gamma"
     const QPoint Point(int(End.X) + 40, int(End.Y) + 5);
@@ -814,6 +822,9 @@ const std::u16string Two = u"ab\r\ncd";
 // Qt's own words, without a word-break procedure: 0 alpha 6 beta 10 . 11 gamma
 // 16 two spaces 18 x.
 const std::u16string Words = u"alpha beta.gamma  x\r\nnext";
+// An accented e written as e and a combining accent, then a character outside
+// the basic plane (a surrogate pair), then x.
+const std::u16string Marks = u"e\u0301\U00010400x";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditControlKeyTest,
@@ -865,6 +876,34 @@ INSTANTIATE_TEST_SUITE_P(
             TKeyCase{"CtrlLeftOverSpaces", Words, 18, 0, {{Qt::Key_Left, Ctrl}}, 11},
             TKeyCase{"CtrlLeftAtALineStart", Words, 21, 0, {{Qt::Key_Left, Ctrl}}, 19},
             TKeyCase{"CtrlLeftOverAPoint", Words, 11, 0, {{Qt::Key_Left, Ctrl}}, 10},
+            TKeyCase{"RightOverACombiningMark", Marks, 0, 0, {{Qt::Key_Right, None}}, 2},
+            TKeyCase{"RightOverASurrogatePair", Marks, 2, 0, {{Qt::Key_Right, None}}, 4},
+            TKeyCase{"LeftOverASurrogatePair", Marks, 4, 0, {{Qt::Key_Left, None}}, 2},
+            TKeyCase{"LeftOverACombiningMark", Marks, 2, 0, {{Qt::Key_Left, None}}, 0},
+            TKeyCase{"BackspaceAfterACombiningMark",
+                     Marks,
+                     2,
+                     0,
+                     {{Qt::Key_Backspace, None}},
+                     1,
+                     0,
+                     u"e\U00010400x"},
+            TKeyCase{"BackspaceAfterASurrogatePair",
+                     Marks,
+                     4,
+                     0,
+                     {{Qt::Key_Backspace, None}},
+                     2,
+                     0,
+                     u"e\u0301x"},
+            TKeyCase{"DeleteBeforeACombiningMark",
+                     Marks,
+                     0,
+                     0,
+                     {{Qt::Key_Delete, None}},
+                     0,
+                     0,
+                     u"\U00010400x"},
             TKeyCase{"CtrlBackspaceTheWordBefore",
                      Words,
                      10,

@@ -91,4 +91,23 @@ TEST_F(LineLayoutsTest, AnEditKeepsTheXBeforeItAndMeasuresTheRestAgain) {
               int(Line.size()) - 8 * TLineLayouts::PieceLength + 2 * TLineLayouts::PieceLength);
 }
 
+TEST_F(LineLayoutsTest, CursorStepsCrossPieceBoundaries) {
+    Store.Load(std::u16string(3 * TLineLayouts::LongLine, u'a'));
+    const int Boundary = TLineLayouts::PieceLength;
+    EXPECT_EQ(Layouts.PreviousCursor(0, Boundary), Boundary - 1);
+    EXPECT_EQ(Layouts.NextCursor(0, Boundary - 1), Boundary);
+    EXPECT_EQ(Layouts.NextCursor(0, Boundary), Boundary + 1);
+    EXPECT_EQ(Layouts.NextCursor(0, 3 * TLineLayouts::LongLine), 3 * TLineLayouts::LongLine);
+    EXPECT_EQ(Layouts.PreviousCursor(0, 0), 0);
+}
+
+TEST_F(LineLayoutsTest, LookupsOverManyLinesKeepNoLayoutForEach) {
+    std::u16string Text;
+    for (int Line = 0; Line < 5000; ++Line) Text += u"line\n";
+    Store.Load(Text);
+    for (int Line = 0; Line < 5000; ++Line) Layouts.XOf(Line, 2);
+    EXPECT_LE(Layouts.LinesKept(), 1024u);
+    EXPECT_NEAR(Layouts.XOf(4999, 2), Layouts.XOf(0, 2), 0.01);
+}
+
 }  // namespace

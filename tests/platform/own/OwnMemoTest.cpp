@@ -91,6 +91,9 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
     EXPECT_EQ(Own.viewport()->size(), Plain.viewport()->size());
     EXPECT_EQ(Own.verticalScrollBar()->maximum(), Plain.verticalScrollBar()->maximum());
     EXPECT_EQ(Own.verticalScrollBar()->pageStep(), Plain.verticalScrollBar()->pageStep());
+    // Sideways the bar reaches the longest line's end, give or take the margin.
+    EXPECT_NEAR(Own.horizontalScrollBar()->maximum(), Plain.horizontalScrollBar()->maximum(), 8);
+    EXPECT_EQ(Own.horizontalScrollBar()->pageStep(), Plain.horizontalScrollBar()->pageStep());
     for (const int Top : {0, 1, 30}) {
         for (const int Left : {0, 37}) {
             Plain.SetFirstVisibleLine(Top);
@@ -107,6 +110,41 @@ TEST_F(OwnMemoBesideMemoTest, TextAndCaretLandWhereTMemoPutsThem) {
                 EXPECT_NEAR(Got.X, Expected.X, 0.01);
                 EXPECT_EQ(Got.Y, Expected.Y);
             }
+        }
+    }
+}
+
+TEST_F(OwnMemoBesideMemoTest, TheTextViewAnswersAsTMemos) {
+    OnBoth([](TEditControl& Edit) {
+        Edit.LoadText(u"a\tb\r\n" + ManyLines(40));
+        Edit.SetSelStart(4 + 7);  // in "line 0"... on the second line
+    });
+    for (const int Top : {0, 20}) {
+        OnBoth([Top](TEditControl& Edit) { Edit.SetFirstVisibleLine(Top); });
+        SCOPED_TRACE(Top);
+        const TTextView& Want = Plain;
+        const TTextView& Have = Own;
+        EXPECT_EQ(Have.LineMetrics().LineHeight, Want.LineMetrics().LineHeight);
+        EXPECT_EQ(Have.LineMetrics().Ascent, Want.LineMetrics().Ascent);
+        const auto Lines = Have.VisibleLines(1e9);
+        const auto Expected = Want.VisibleLines(1e9);
+        ASSERT_EQ(Lines.size(), Expected.size());
+        for (std::size_t I = 0; I < Lines.size(); ++I) {
+            EXPECT_EQ(Lines[I].Line, Expected[I].Line);
+            EXPECT_EQ(Lines[I].Start, Expected[I].Start);
+            EXPECT_EQ(Lines[I].Length, Expected[I].Length);
+            EXPECT_EQ(Lines[I].Top, Expected[I].Top);
+        }
+        if (Top == 0) {  // the caret in view; above it the two place it differently
+            EXPECT_EQ(Have.MeasureCaret(), Want.MeasureCaret());
+            EXPECT_EQ(Have.CaretRow(), Want.CaretRow());
+        }
+        for (const QPointF Point :
+             {QPointF(2, 2), QPointF(30, 20), QPointF(200, 40), QPointF(9, 190)}) {
+            const TTextView::TCharAt Got = Have.CharAt(Point);
+            const TTextView::TCharAt Expect = Want.CharAt(Point);
+            EXPECT_EQ(Got.Line, Expect.Line) << Point.x() << "," << Point.y();
+            EXPECT_EQ(Got.Column, Expect.Column) << Point.x() << "," << Point.y();
         }
     }
 }
@@ -164,6 +202,7 @@ struct TPixelCase {
     int SelStart;
     int SelLength;
     bool Focused;
+    bool ReadOnly = false;
 };
 
 class OwnMemoPixelTest : public OwnMemoBesideMemoTest,
@@ -177,10 +216,13 @@ TEST_P(OwnMemoPixelTest, PaintsTheSamePixelsAsTMemo) {
         Edit.SetSelStart(GetParam().SelStart);
         Edit.SetSelLength(GetParam().SelLength);
     });
+    Plain.setReadOnly(GetParam().ReadOnly);
+    Own.setReadOnly(GetParam().ReadOnly);
     const QImage Expected = Picture(Plain, GetParam().Focused);
     const QImage Got = Picture(Own, GetParam().Focused);
     EXPECT_EQ(DifferingPixels(Expected, Got), 0);
-    if (GetParam().Focused && GetParam().SelLength == 0) {  // the caret is there to compare
+    if (GetParam().Focused && GetParam().SelLength == 0 && !GetParam().ReadOnly) {
+        // The caret is there to compare.
         const TPointF Caret = Plain.PosFromChar(GetParam().SelStart);
         EXPECT_NE(Expected.pixel(int(std::lround(Caret.X)), int(Caret.Y) + 5),
                   QColor(Qt::white).rgb());
@@ -190,6 +232,7 @@ TEST_P(OwnMemoPixelTest, PaintsTheSamePixelsAsTMemo) {
 
 INSTANTIATE_TEST_SUITE_P(Pixels, OwnMemoPixelTest,
                          testing::Values(TPixelCase{"WithinALine", 22, 9, false},
+                                         TPixelCase{"ReadOnlyShowsNoCaret", 25, 0, true, true},
                                          TPixelCase{"OverBreaksAndAnEmptyLine", 10, 30, false},
                                          TPixelCase{"AnEmptyLinesBreak", 38, 3, false},
                                          TPixelCase{"TheCaret", 25, 0, true},
@@ -339,6 +382,36 @@ TEST_F(OwnMemoTest, TypingRepaintsTheCaretsLineAlone) {
     EXPECT_LE(Painted.height(), int(std::ceil(Memo.LineLayouts().LineHeight())) + 1);
     EXPECT_LE(Painted.top(), int(Memo.LineTop(3)));
     EXPECT_GE(Painted.bottom(), int(Memo.LineTop(3)));
+}
+
+// The paints in 150 ms after Setup, the caret blinking every 20 ms when it
+// blinks at all; the memo holds a text and the focus before Setup.
+template <typename TSetup>
+int PaintsWhileIdle(TOwnMemo& Memo, TSetup Setup) {
+    QApplication::setCursorFlashTime(40);
+    Memo.LoadText(ManyLines(50));
+    Memo.activateWindow();
+    Memo.setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Memo));
+    Setup();
+    QApplication::processEvents();
+    TPaintLog Log(*Memo.viewport());
+    QTest::qWait(150);
+    QApplication::setCursorFlashTime(1000);
+    return Log.Paints;
+}
+
+TEST_F(OwnMemoTest, WithoutTheFocusNothingRunsAndNothingPaints) {
+    EXPECT_EQ(PaintsWhileIdle(Memo, [this] { Memo.clearFocus(); }), 0);
+    EXPECT_GT(PaintsWhileIdle(Memo, [] {}), 0);  // with it, the caret blinks
+}
+
+// Read-only, or with the caret drawn by the memo painting over it, the
+// control has no caret to blink.
+TEST_F(OwnMemoTest, WithNoCaretOfItsOwnNothingBlinks) {
+    EXPECT_EQ(PaintsWhileIdle(Memo, [this] { Memo.setReadOnly(true); }), 0);
+    Memo.setReadOnly(false);
+    EXPECT_EQ(PaintsWhileIdle(Memo, [this] { Memo.HideCaret(); }), 0);
 }
 
 TEST_F(OwnMemoTest, ACaretBlinkingOnAMegabyteLineLaysNothingOut) {
