@@ -29,8 +29,6 @@
 // Where the memo settles a case its rules leave open: docs/memo-behaviour.md.
 #include "Color.h"
 #include "ColorMemo.h"
-#include "OwnColorMemo.h"
-#include "TextControlChoice.h"
 #include "ColorRule.h"
 #include "DrawEvent.h"
 #include "DrawRules.h"
@@ -38,4 +36,6 @@
 #include "KeyDescr.h"
 #include "KeyDrawEvent.h"
 #include "KeyDrawingType.h"
+#include "OwnColorMemo.h"
 #include "Strings.h"
+#include "TextControlChoice.h"
