@@ -114,7 +114,6 @@ void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
     if (!On) return;
     if (Dy != 0) {
         scroll(0, Dy);
-        CaretRow.translate(0, Dy);
         return;
     }
     // A change inside lines leaves every number where it was (typing most
@@ -129,16 +128,17 @@ void TLineNumberGutter::FollowUpdate(const QRect& Rect, int Dy) {
     if (Moved) update(0, Rect.top(), width(), Rect.height());
 }
 
+// The rows of the line the caret left and of the one it entered, found where
+// they stand now: a zoom or a relayout since may have moved the first.
 void TLineNumberGutter::FollowCaret() {
     if (!On) return;
     const int Line = Text.CursorLine();
     if (Line == CaretLine) return;
+    const int Left = CaretLine;
     CaretLine = Line;
-    update(CaretRow);
-    CaretRow = Text.CaretBox().adjusted(0, -1, 0, 1);
-    CaretRow.setLeft(0);
-    CaretRow.setRight(width());
-    update(CaretRow);
+    for (const TTextArea::TLineRow& Row : Text.LineRows(0, height()))
+        if (Row.Line == Left || Row.Line == Line)
+            update(QRectF(0, Row.Top, width(), Row.Height).toAlignedRect().adjusted(0, -1, 0, 1));
 }
 
 void TLineNumberGutter::FollowLineCount() {

@@ -49,5 +49,4 @@ class TLineNumberGutter : public QWidget {
     // The line count and the top line the numbers were last moved for.
     int NumberedCount = -1;
     int NumberedTop = -1;
-    QRect CaretRow;
 };

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -118,6 +119,15 @@ class ViewOptionsTest : public testing::Test {
     }
     QImage GrabGutter() {
         return View.Gutter().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The gutter as the screen shows it now, with no paint of its own.
+    QImage ScreenGutter() {
+        const QPoint At = View.Gutter().mapTo(&Host, QPoint(0, 0));
+        return Host.screen()
+            ->grabWindow(Host.winId(), At.x(), At.y(), View.Gutter().width(),
+                         View.Gutter().height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     QColor Paper() const { return Memo.palette().color(QPalette::Base); }
 
@@ -285,6 +295,19 @@ TEST_F(ViewOptionsTest, TheGutterNumbersTheVisibleLinesAfterScrollingAndZoom) {
         EXPECT_EQ(View.Gutter().width(), View.Gutter().WidthFor(301));
         ExpectNumbersOnRows();
     }
+}
+
+// A zoom moves every row: a caret moving afterwards repaints the number it
+// left where that number stands now, and no bold number stays behind.
+TEST_F(ViewOptionsTest, AfterAZoomTheCaretsOldNumberIsRepaintedWhereItNowStands) {
+    Show(ManyLines(100));
+    Memo.SetSelStart(Memo.LineIndex(10));
+    Settle();
+    for (int Step = 0; Step < 3; ++Step) View.Font().ZoomIn();
+    Settle();
+    Memo.SetSelStart(Memo.LineIndex(2));
+    Settle();
+    EXPECT_TRUE(ScreenGutter() == GrabGutter());
 }
 
 TEST_F(ViewOptionsTest, TheGutterNumbersAOneMegabyteLineScrolledToItsMiddle) {
