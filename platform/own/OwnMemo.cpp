@@ -93,41 +93,35 @@ std::u16string TOwnMemo::GetTextRange(std::int32_t Start, std::int32_t Count) co
 // once, with no second copy on the way.
 void TOwnMemo::LoadText(std::u16string_view NewText) {
     const bool Replace = !Text.Holds(NewText);
-    if (Replace) {
-        const std::int32_t OldLength = Text.Length();
-        Text.Load(NewText);
-        NoteContents(0, OldLength, Text.Length());
-        Anchor = Caret = 0;
-        Goal.reset();
-        History.Clear();
-        Layouts.DropAll();
-        LongestLine = 0;
-        WidestMeasured = 0;
-        for (std::int32_t Line = 0; Line < Text.LineCount(); ++Line)
-            LongestLine = std::max(LongestLine, Text.LineLength(Line));
-        verticalScrollBar()->setValue(0);
-        horizontalScrollBar()->setValue(0);
-        UpdateScrollBars();
-        viewport()->update();
-    }
+    if (Replace) Reload(NewText);
     SetModified(false);
     if (Replace) Change();
 }
 
 void TOwnMemo::Clear() {
+    Reload(u"");
+    SetModified(false);
+    NoteTextChanged();
+}
+
+// The whole text replaced: no selection, no history, no layouts, the view at
+// the top.
+void TOwnMemo::Reload(std::u16string_view NewText) {
     const std::int32_t OldLength = Text.Length();
-    Text.Load(u"");
-    NoteContents(0, OldLength, 0);
+    Text.Load(NewText);
+    NoteContents(0, OldLength, Text.Length());
     Anchor = Caret = 0;
     Goal.reset();
     History.Clear();
     Layouts.DropAll();
     LongestLine = 0;
     WidestMeasured = 0;
+    for (std::int32_t Line = 0; Line < Text.LineCount(); ++Line)
+        LongestLine = std::max(LongestLine, Text.LineLength(Line));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     UpdateScrollBars();
     viewport()->update();
-    SetModified(false);
-    NoteTextChanged();
 }
 
 // --- selection -----------------------------------------------------------------
@@ -347,28 +341,16 @@ void TOwnMemo::SetWordBreakProc(TWordBreakProc Proc) { BreakProc = Proc; }
 
 TWordBreakProc TOwnMemo::WordBreakProc() const { return BreakProc; }
 
-void TOwnMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler); }
+void TOwnMemo::SetOnChange(TNotifyEvent Handler) { Handlers.SetOnChange(std::move(Handler)); }
 
 void TOwnMemo::Change() {
-    if (OnChange) CallEvent([&] { OnChange(); });
+    Handlers.RaiseChange();
     NoteTextChanged();
 }
 
-void TOwnMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    if (OnKeyDown && !CallEvent([&] { OnKeyDown(Key, Shift); })) Key = 0;
-}
+void TOwnMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) { Handlers.RaiseKeyDown(Key, Shift); }
 
-void TOwnMemo::KeyPress(char16_t& Key) {
-    if (OnKeyPress && !CallEvent([&] { OnKeyPress(Key); })) Key = 0;
-}
-
-void TOwnMemo::ReportEventError(const std::string& Message) const {
-    if (OnEventError) {
-        OnEventError(Message);
-    } else {
-        qWarning("%s", Message.c_str());
-    }
-}
+void TOwnMemo::KeyPress(char16_t& Key) { Handlers.RaiseKeyPress(Key); }
 
 void TOwnMemo::changeEvent(QEvent* Event) {
     QAbstractScrollArea::changeEvent(Event);

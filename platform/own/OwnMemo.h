@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlEvents.h"
 #include "EditControl.h"
 #include "EditHistory.h"
 #include "LineLayouts.h"
@@ -59,9 +60,6 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     friend QMenu* CreateOwnMemoMenu(TOwnMemo& Memo, QWidget* Parent);
 
   public:
-    using TKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
-    using TKeyPressEvent = std::function<void(char16_t& Key)>;
-
     explicit TOwnMemo(QWidget* Parent = nullptr);
 
     // --- the contract
@@ -114,10 +112,10 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     void HideCaret() override;
 
     // --- as TMemo has them
-    void SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
-    void SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
+    void SetOnKeyDown(TKeyEvent Handler) { Handlers.SetOnKeyDown(std::move(Handler)); }
+    void SetOnKeyPress(TKeyPressEvent Handler) { Handlers.SetOnKeyPress(std::move(Handler)); }
     void SetOnEventError(std::function<void(const std::string&)> Handler) {
-        OnEventError = std::move(Handler);
+        Handlers.SetOnEventError(std::move(Handler));
     }
     void SetLeftMargin(int Width) override { setViewportMargins(Width, 0, 0, 0); }
     std::vector<TLineRow> LineRows(double Top, double Bottom) const override;
@@ -189,17 +187,9 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
   protected:
     template <typename TBody>
     bool CallEvent(TBody&& Body) {
-        try {
-            Body();
-            return true;
-        } catch (const std::exception& Error) {
-            ReportEventError(Error.what());
-        } catch (...) {
-            ReportEventError("Unknown error in an event handler");
-        }
-        return false;
+        return Handlers.Call(std::forward<TBody>(Body));
     }
-    void ReportEventError(const std::string& Message) const;
+    void ReportEventError(const std::string& Message) const { Handlers.Report(Message); }
     virtual void Change();
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     virtual void KeyPress(char16_t& Key);
@@ -269,6 +259,7 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     void NoteUpdate(const QRect& Rect, int Dy);
 
     // --- editing (OwnMemo.cpp)
+    void Reload(std::u16string_view NewText);
     void Edit(std::int32_t Start, std::int32_t Count, std::u16string_view Inserted,
               TEditHistory::TKind Kind);
     void TextChangedAt(std::int32_t Line, bool OneLine, std::int32_t Column);
@@ -342,10 +333,7 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     std::int32_t LongestLine = 0;
     mutable double WidestMeasured = 0;
 
-    TNotifyEvent OnChange;
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-    std::function<void(const std::string&)> OnEventError;
+    TControlEvents Handlers;
     std::unique_ptr<TTextAreaEvents> AreaEvents;
     // What the features were last told.
     bool ToldModified = false;

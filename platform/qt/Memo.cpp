@@ -352,7 +352,7 @@ void TMemo::SetWordBreakProc(TWordBreakProc Proc) { WordMoves.SetProc(Proc); }
 
 TWordBreakProc TMemo::WordBreakProc() const { return WordMoves.Proc(); }
 
-void TMemo::SetOnChange(TNotifyEvent Handler) { OnChange = std::move(Handler); }
+void TMemo::SetOnChange(TNotifyEvent Handler) { Handlers.SetOnChange(std::move(Handler)); }
 
 // --- the text area beyond the contract ----------------------------------------
 
@@ -389,30 +389,11 @@ std::unique_ptr<QMenu> TMemo::StandardMenu(QPoint Pos) {
     return std::unique_ptr<QMenu>(createStandardContextMenu(Pos));
 }
 
-void TMemo::SetOnKeyDown(TKeyEvent Handler) { OnKeyDown = std::move(Handler); }
+void TMemo::Change() { Handlers.RaiseChange(); }
 
-void TMemo::SetOnKeyPress(TKeyPressEvent Handler) { OnKeyPress = std::move(Handler); }
+void TMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) { Handlers.RaiseKeyDown(Key, Shift); }
 
-void TMemo::Change() {
-    if (OnChange) CallEvent([&] { OnChange(); });
-}
-
-// A key whose handler failed is dropped: the failure ends that keystroke.
-void TMemo::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    if (OnKeyDown && !CallEvent([&] { OnKeyDown(Key, Shift); })) Key = 0;
-}
-
-void TMemo::KeyPress(char16_t& Key) {
-    if (OnKeyPress && !CallEvent([&] { OnKeyPress(Key); })) Key = 0;
-}
-
-void TMemo::ReportEventError(const std::string& Message) const {
-    if (OnEventError) {
-        OnEventError(Message);
-    } else {
-        qWarning("%s", Message.c_str());
-    }
-}
+void TMemo::KeyPress(char16_t& Key) { Handlers.RaiseKeyPress(Key); }
 
 void TMemo::keyPressEvent(QKeyEvent* Event) {
     int Key = Event->key();

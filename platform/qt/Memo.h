@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BlockGeometryCache.h"
+#include "ControlEvents.h"
 #include "EditControl.h"
-#include "EventCall.h"
 #include "KeyEvents.h"
 #include "MemoWordMoves.h"
 #include "TextArea.h"
@@ -92,14 +92,14 @@ class TMemo : public QPlainTextEdit, public virtual TTextArea, public virtual TT
     std::vector<TLineRow> LineRows(double Top, double Bottom) const override;
     std::unique_ptr<QMenu> StandardMenu(QPoint Pos) override;
 
-    void SetOnKeyDown(TKeyEvent Handler);
-    void SetOnKeyPress(TKeyPressEvent Handler);
+    void SetOnKeyDown(TKeyEvent Handler) { Handlers.SetOnKeyDown(std::move(Handler)); }
+    void SetOnKeyPress(TKeyPressEvent Handler) { Handlers.SetOnKeyPress(std::move(Handler)); }
 
     // Called with the message of an error raised by a handler of the control's
     // events (or by a subclass's own events); without one the error is
     // logged. No error leaves an event of the control.
     void SetOnEventError(std::function<void(const std::string&)> Handler) {
-        OnEventError = std::move(Handler);
+        Handlers.SetOnEventError(std::move(Handler));
     }
 
     std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
@@ -117,10 +117,9 @@ class TMemo : public QPlainTextEdit, public virtual TTextArea, public virtual TT
     // handler. False when it raised one.
     template <typename TBody>
     bool CallEvent(TBody&& Body) {
-        return CallEventHandler(std::forward<TBody>(Body),
-                                [this](const std::string& Message) { ReportEventError(Message); });
+        return Handlers.Call(std::forward<TBody>(Body));
     }
-    void ReportEventError(const std::string& Message) const;
+    void ReportEventError(const std::string& Message) const { Handlers.Report(Message); }
 
     // Runs after every change of the text and raises OnChange. A subclass that
     // overrides it calls this first, then does its own work.
@@ -186,12 +185,9 @@ class TMemo : public QPlainTextEdit, public virtual TTextArea, public virtual TT
     void ApplyTabStops();
     void OnTextChanged();
 
-    TNotifyEvent OnChange;
+    TControlEvents Handlers;
     // Forwards the control's signals; made when a feature first asks.
     std::unique_ptr<TTextAreaEvents> AreaEvents;
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-    std::function<void(const std::string&)> OnEventError;
     TMemoWordMoves WordMoves{*this};
     int TabQuarters = 0;  // 0: the control's own tab stops
     bool ChangeSuppressed = false;
