@@ -62,6 +62,10 @@ TRecoveryJournal::TRecoveryJournal(TTextArea& Text, const TDocumentSession& Sess
             &TRecoveryJournal::ContentsChange);
     connect(&Text.Events(), &TTextAreaEvents::ModificationChanged, this,
             &TRecoveryJournal::ModifiedChanged);
+    // A load ends unmodified, on some controls without a word of it.
+    connect(&Text.Events(), &TTextAreaEvents::TextChanged, this, [this] {
+        if (!this->Text.Modified()) Post();
+    });
     CleanPoint();
     if (Text.Modified()) {
         // Recovered: the text is no file's.

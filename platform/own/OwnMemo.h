@@ -124,6 +124,7 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     QAbstractScrollArea& Widget() override { return *this; }
     const QAbstractScrollArea& Widget() const override { return *this; }
     TTextAreaEvents& Events() override;
+    void Undo() override { undo(); }
     void Redo() override { redo(); }
     std::int32_t CursorLine() const override;
     std::int32_t CursorColumn() const override;

@@ -81,6 +81,7 @@ class TMemo : public QPlainTextEdit, public virtual TTextArea, public virtual TT
     QAbstractScrollArea& Widget() override { return *this; }
     const QAbstractScrollArea& Widget() const override { return *this; }
     TTextAreaEvents& Events() override;
+    void Undo() override { undo(); }
     void Redo() override { redo(); }
     std::int32_t CursorLine() const override;
     std::int32_t CursorColumn() const override;

@@ -62,6 +62,7 @@ class TTextArea : public virtual TEditControl {
     // the control's own classes connected to the control's changes.
     virtual TTextAreaEvents& Events() = 0;
 
+    virtual void Undo() = 0;
     virtual void Redo() = 0;
 
     // The text cursor's line (the selection's moving end), and its place in

@@ -22,7 +22,7 @@
 #include <map>
 #include <random>
 
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 #include "JSEditor.h"
 #include "QtSettingsStore.h"
 #include "RecordingSettingsStore.h"
@@ -236,7 +236,8 @@ class BadFileTest : public testing::TestWithParam<TBadFileCase> {
     }
 
     std::string PathOf(const char* Name) const { return Folder.filePath(Name).toStdString(); }
-    TColorMemo& Memo() { return *Editor.findChild<TColorMemo*>("ColorMemo"); }
+    TColorMemoBase& Memo() { return Editor.TextArea(); }
+    QAbstractScrollArea& MemoWidget() { return Memo().Widget(); }
     QMenu& RecentMenus1() { return *Editor.findChild<QMenu*>("RecentMenus1"); }
     QStringList Recent() {
         QStringList Captions;
@@ -307,7 +308,7 @@ TEST_P(BadFileTest, OpensOrSaysWhyAndChangesNoFile) {
     }
     // The window goes on: it paints the text's end and rescans the procedures.
     Memo().SetSelStart(Memo().GetTextLen());
-    EXPECT_FALSE(Memo().grab().isNull());
+    EXPECT_FALSE(MemoWidget().grab().isNull());
     WaitForProcedureScan(Editor);
     // Nothing was edited: the window closes without asking.
     EXPECT_TRUE(Editor.close());

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 #include "DocumentFile.h"
 #include "DocumentSession.h"
 #include "EditingAids.h"
@@ -89,7 +89,7 @@ class TWindowHost : public TDocumentHost {
     }
 
   private:
-    TColorMemo& Memo() const { return *Editor.findChild<TColorMemo*>("ColorMemo"); }
+    TColorMemoBase& Memo() const { return Editor.TextArea(); }
     void Press(const char* Button) { Editor.findChild<QToolButton*>(Button)->click(); }
 
     TRecordingSettingsStore Store;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 #include "JSEditor.h"
 #include "RecordingSettingsStore.h"
 #include "ScriptedUiServices.h"
@@ -54,7 +54,8 @@ class EditorWindowTest : public testing::Test {
         return Found;
     }
 
-    TColorMemo& Memo() const { return *Child<TColorMemo>("ColorMemo"); }
+    TColorMemoBase& Memo() const { return Editor->TextArea(); }
+    QAbstractScrollArea& MemoWidget() const { return Memo().Widget(); }
 
     QTemporaryDir Folder;
     TScriptedUiServices Ui;

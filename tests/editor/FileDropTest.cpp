@@ -19,8 +19,8 @@ class FileDropTest : public EditorWindowTest {
   protected:
     void SetUp() override {
         Open();
-        Memo().setPlainText("old");
-        Memo().document()->setModified(false);
+        Memo().LoadText(u"old");
+        Memo().SetModified(false);
     }
 
     std::string WriteFile(const std::string& Name, const std::string& Bytes) const {
@@ -45,14 +45,14 @@ class FileDropTest : public EditorWindowTest {
         }
         return {Enter.isAccepted(), Dropped.isAccepted()};
     }
-    QString Text() const { return Memo().toPlainText(); }
+    QString Text() const { return QString::fromStdU16String(Memo().GetTextStr()); }
 };
 
 TEST_F(FileDropTest, AFileDroppedOnTheWindowOrTheTextAreaIsOpened) {
     const std::string A = WriteFile("a.js", "alpha");
     const std::string B = WriteFile("b.mjs", "beta");
-    for (QWidget* Target :
-         {static_cast<QWidget*>(Editor.get()), Memo().viewport(), static_cast<QWidget*>(&Memo())}) {
+    for (QWidget* Target : {static_cast<QWidget*>(Editor.get()), MemoWidget().viewport(),
+                            static_cast<QWidget*>(&MemoWidget())}) {
         QMimeData Data;
         // The first local file among several addresses; its name is not inserted.
         Data.setUrls({QUrl("https://example.org/x.js"), FileUrl(B), FileUrl(A)});
@@ -80,7 +80,7 @@ class TFadingData : public QMimeData {
 
 TEST_F(FileDropTest, ADropWhoseAddressesFadeOpensTheFileItCameInWith) {
     const std::string A = WriteFile("a.js", "alpha");
-    QWidget* Target = Memo().viewport();
+    QWidget* Target = MemoWidget().viewport();
     const QPoint At(10, 10);
     TFadingData Data;
     Data.setUrls({FileUrl(A)});
@@ -96,7 +96,7 @@ TEST_F(FileDropTest, ADropWhoseAddressesFadeOpensTheFileItCameInWith) {
 
 TEST_F(FileDropTest, ADropOverUnsavedChangesAsksFirstAsOpenDoes) {
     const std::string A = WriteFile("a.js", "alpha");
-    Memo().insertPlainText("changed ");
+    Memo().SetSelText(u"changed ");
     QMimeData Data;
     Data.setUrls({FileUrl(A)});
     Ui.AnswerBox(TMsgAnswer::Cancel);
@@ -124,7 +124,7 @@ TEST_F(FileDropTest, TextAndOtherAddressesStayTheTextAreasOwn) {
     Text.setText("new ");
     EXPECT_EQ(Drop(Editor.get(), Text), std::make_pair(false, false))
         << "the window takes only files";
-    Drop(Memo().viewport(), Text);
+    Drop(MemoWidget().viewport(), Text);
     EXPECT_TRUE(this->Text().contains("new ")) << this->Text().toStdString();
 
     QMimeData Web;

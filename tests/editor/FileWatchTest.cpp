@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "ColorMemo.h"
 #include "DocumentSession.h"
 #include "EditorWindow.h"
 #include "FileWatch.h"

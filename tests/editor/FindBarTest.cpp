@@ -51,13 +51,13 @@ class FindBarTest : public EditorWindowTest {
 TEST_F(FindBarTest, CtrlFShowsTheBarAtTheFindBoxCtrlHAtTheReplaceFieldAndEscapePutsItAway) {
     EXPECT_FALSE(Child<QToolBar>("FindBar")->isVisible()) << "out of the way at the start";
     FindBox().setEditText("x");
-    Memo().setFocus();
+    MemoWidget().setFocus();
     Press(QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_TRUE(Child<QToolBar>("FindBar")->isVisible());
     EXPECT_TRUE(ReplaceBox().hasFocus());
     Press(QKeySequence(Qt::Key_Escape));
     EXPECT_FALSE(Child<QToolBar>("FindBar")->isVisible()) << "Escape puts it away";
-    EXPECT_TRUE(Memo().hasFocus());
+    EXPECT_TRUE(MemoWidget().hasFocus());
     Press(QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_TRUE(Child<QToolBar>("FindBar")->isVisible());
     EXPECT_TRUE(FindBox().hasFocus() || FindBox().lineEdit()->hasFocus());
@@ -172,9 +172,9 @@ TEST_F(FindBarTest, ReplaceAllIsOneUndoStep) {
     Click("ReplaceAllBtn");
     EXPECT_EQ(Memo().GetTextStr(), u"var 1 = a; // $;\r\nvar 22 = bb; // $;\r\nconst c = 3;");
     EXPECT_EQ(Note(), "Replaced 2 matches");
-    Memo().undo();
+    Memo().Undo();
     EXPECT_EQ(Memo().GetTextStr(), u"let a = 1;\r\nlet bb = 22;\r\nconst c = 3;");
-    Memo().redo();
+    Memo().Redo();
     EXPECT_EQ(Memo().GetTextStr(), u"var 1 = a; // $;\r\nvar 22 = bb; // $;\r\nconst c = 3;");
 
     FindBox().setEditText("let");

@@ -53,10 +53,10 @@ TEST_P(IndentTest, EnterKeepsTheLinesIndentation) {
     Memo().LoadText(Case.Text);
     Memo().SetSelStart(Case.SelStart);
     Memo().SetSelLength(Case.SelLength);
-    Memo().setFocus();
+    MemoWidget().setFocus();
     const Qt::KeyboardModifiers Keypad =
         Case.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    QTest::keyClick(&Memo(), Case.Key, Keypad);
+    QTest::keyClick(&MemoWidget(), Case.Key, Keypad);
     EXPECT_EQ(Memo().GetTextStr(), Case.After);
     EXPECT_EQ(Memo().SelStart(), Case.Caret);
     EXPECT_EQ(Memo().SelLength(), 0);
@@ -93,12 +93,12 @@ TEST_P(SmartIndentTest, FollowsTheCodesBrackets) {
     const TTypingCase& Case = GetParam();
     Memo().LoadText(Case.Text);
     Memo().SetSelStart(Case.Caret);
-    Memo().setFocus();
+    MemoWidget().setFocus();
     for (const char* Key = Case.Typed; *Key; ++Key) {
         if (*Key == '\n')
-            QTest::keyClick(&Memo(), Qt::Key_Return);
+            QTest::keyClick(&MemoWidget(), Qt::Key_Return);
         else
-            QTest::keyClicks(&Memo(), QString(QChar(*Key)));
+            QTest::keyClicks(&MemoWidget(), QString(QChar(*Key)));
     }
     EXPECT_EQ(Memo().GetTextStr(), Case.After);
     EXPECT_EQ(Memo().SelStart(), Case.CaretAfter);
@@ -127,49 +127,49 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditingAidsTest, CtrlSlashTogglesCommentsOnTheSelectedLinesAsOneUndoStep) {
     const std::u16string Text = u"if (a) {\r\n  b();\r\n}\r\nc();";
     Memo().LoadText(Text);
-    Memo().setFocus();
+    MemoWidget().setFocus();
     // From inside the first line to the start of the last: the last line is not taken.
     Memo().SetSelStart(3);
     Memo().SetSelLength(18);
-    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Slash, Qt::ControlModifier);
     EXPECT_EQ(Memo().GetTextStr(), u"// if (a) {\r\n//   b();\r\n// }\r\nc();");
     EXPECT_EQ(Memo().SelStart(), 6);
     EXPECT_EQ(Memo().SelLength(), 24);
-    Memo().undo();
+    Memo().Undo();
     EXPECT_EQ(Memo().GetTextStr(), Text);
-    Memo().redo();
+    Memo().Redo();
     Memo().SetSelStart(6);
     Memo().SetSelLength(24);
-    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Slash, Qt::ControlModifier);
     EXPECT_EQ(Memo().GetTextStr(), Text);
 }
 
 TEST_F(EditingAidsTest, CtrlSlashTogglesTheCaretsLineAndTheCaretStaysOnItsText) {
     Memo().LoadText(u"a;\r\n  b();\r\nc;");
-    Memo().setFocus();
+    MemoWidget().setFocus();
     Memo().SetSelStart(8);  // between "b" and "("
-    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Slash, Qt::ControlModifier);
     EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  // b();\r\nc;");
     EXPECT_EQ(Memo().SelStart(), 11);
     EXPECT_EQ(Memo().SelLength(), 0);
-    QTest::keyClick(&Memo(), Qt::Key_Slash, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Slash, Qt::ControlModifier);
     EXPECT_EQ(Memo().GetTextStr(), u"a;\r\n  b();\r\nc;");
     EXPECT_EQ(Memo().SelStart(), 8);
 }
 
 TEST_F(EditingAidsTest, CtrlMJumpsToTheBracketsPartnerAndBack) {
     Memo().LoadText(u"function f() {\r\n  s = '}';\r\n}\r\nx;");
-    Memo().setFocus();
+    MemoWidget().setFocus();
     Memo().SetSelStart(13);  // before the "{"
-    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(Memo().SelStart(), 28) << "before the \"}\", past the one in the string";
-    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(Memo().SelStart(), 13);
     Memo().SetSelStart(29);  // after the "}"
-    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(Memo().SelStart(), 14) << "after the \"{\"";
     Memo().SetSelStart(32);  // no bracket beside it
-    QTest::keyClick(&Memo(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(Memo().SelStart(), 32);
     EXPECT_EQ(Memo().GetTextStr(), u"function f() {\r\n  s = '}';\r\n}\r\nx;");
 }
@@ -177,7 +177,7 @@ TEST_F(EditingAidsTest, CtrlMJumpsToTheBracketsPartnerAndBack) {
 TEST_F(EditingAidsTest, TheBracketAndItsPartnerAreDrawnOnAMarkedBackground) {
     // The mark's colour, as TColor holds it: blue in the high byte.
     const auto MarkPixels = [this](TColor Color) {
-        const QImage Image = Memo().viewport()->grab().toImage();
+        const QImage Image = MemoWidget().viewport()->grab().toImage();
         const QColor Mark(int(Color & 0xFF), int((Color >> 8) & 0xFF), int(Color >> 16));
         int Count = 0;
         for (int Y = 0; Y < Image.height(); ++Y)
@@ -185,7 +185,7 @@ TEST_F(EditingAidsTest, TheBracketAndItsPartnerAreDrawnOnAMarkedBackground) {
         return Count;
     };
     Memo().LoadText(u"f(a);\r\ng(b;");
-    Memo().setFocus();
+    MemoWidget().setFocus();
     const TColorSet& Light = ColorSetOf(TColorScheme::Light);
     Memo().SetSelStart(4);  // after ")"
     EXPECT_GT(MarkPixels(Light.MatchedMark), 20);
@@ -198,9 +198,9 @@ TEST_F(EditingAidsTest, TheBracketAndItsPartnerAreDrawnOnAMarkedBackground) {
 TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {
     Memo().LoadText(u"\tx");
     Memo().SetSelStart(2);
-    Memo().setFocus();
-    QTest::keyClicks(&Memo(), "y z");
-    QTest::keyClick(&Memo(), Qt::Key_Tab);
+    MemoWidget().setFocus();
+    QTest::keyClicks(&MemoWidget(), "y z");
+    QTest::keyClick(&MemoWidget(), Qt::Key_Tab);
     EXPECT_EQ(Memo().GetTextStr(), u"\txy z\t");
 }
 
@@ -208,15 +208,15 @@ TEST_F(EditingAidsTest, OtherKeysPassUnchanged) {
 
 TEST_F(EditingAidsTest, WordMovesAndDoubleClicksFollowTheScriptsDelimiters) {
     Memo().LoadText(u"alpha.beta<b>[c]");
-    Memo().setFocus();
+    MemoWidget().setFocus();
     Memo().SetSelStart(2);
-    QTest::keyClick(&Memo(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(Memo().SelStart(), 5);
-    QTest::keyClick(&Memo(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(Memo().SelStart(), 13);  // "<" and ">" belong to words, "[" breaks
     const TPointF E = Memo().PosFromChar(7);
     const QPoint Point(int(E.X) + 3, int(E.Y) + 5);
-    DoubleClick(Memo().viewport(), Point);
+    DoubleClick(MemoWidget().viewport(), Point);
     EXPECT_EQ(Memo().SelText(), u"beta<b>");
 }
 
@@ -250,7 +250,7 @@ TEST_F(FindNextTest, WalksOverlappingMatchesThenWrapsToTheTop) {
         EXPECT_EQ(Selection(), Expected[Step]) << "click " << Step + 1;
     }
     EXPECT_EQ(Editor->statusBar()->currentMessage(), "Wrapped to the top");
-    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+    EXPECT_EQ(QApplication::focusWidget(), &MemoWidget());
     EXPECT_THAT(History(), ElementsAre("aa"));
 }
 

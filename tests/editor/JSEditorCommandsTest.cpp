@@ -39,7 +39,7 @@ class CommandsTest : public EditorWindowTest {
   public:
     // What the table of keys below arranges and checks.
     TScriptedUiServices& Scripted() { return Ui; }
-    TColorMemo& Text() const { return Memo(); }
+    TColorMemoBase& Text() const { return Memo(); }
     TJSEditor& Window() const { return *Editor; }
     QComboBox& FindBox() const { return *Child<QComboBox>("cboFindings"); }
     std::string PathOf(const char* Name) const { return Folder.filePath(Name).toStdString(); }
@@ -61,7 +61,7 @@ class CommandsTest : public EditorWindowTest {
     QString Title() const { return Editor->windowHandle()->title(); }
 
     void FocusOn(TFocus Focus) {
-        QWidget* Target = Focus == TFocus::Text ? static_cast<QWidget*>(&Memo()) : &FindBox();
+        QWidget* Target = Focus == TFocus::Text ? static_cast<QWidget*>(&MemoWidget()) : &FindBox();
         Target->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(Target->hasFocus());
@@ -158,7 +158,7 @@ std::vector<TKeyCase> KeyCases() {
          [](CommandsTest& T) {
              EXPECT_EQ(T.Text().SelStart(), 0);
              EXPECT_EQ(T.Text().SelLength(), 2);
-             EXPECT_TRUE(T.Text().hasFocus());
+             EXPECT_TRUE(T.Text().Widget().hasFocus());
          }},
         {"FindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
          [](CommandsTest& T) {
@@ -177,7 +177,7 @@ std::vector<TKeyCase> KeyCases() {
          [](CommandsTest& T) {
              EXPECT_EQ(T.Text().SelStart(), 7);
              EXPECT_THAT(T.Scripted().LineQuestions(), ElementsAre("Line (1-3), or line:column:"));
-             EXPECT_TRUE(T.Text().hasFocus());
+             EXPECT_TRUE(T.Text().Widget().hasFocus());
          }},
         {"Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), Nothing,
          [](CommandsTest& T) { EXPECT_FALSE(T.Window().isVisible()); }},
@@ -193,7 +193,7 @@ std::vector<TKeyCase> KeyCases() {
         {"Redo", QKeySequence(Qt::CTRL | Qt::Key_Y),
          [](CommandsTest& T) {
              T.Text().SetSelText(u"again");
-             T.Text().undo();
+             T.Text().Undo();
              ASSERT_EQ(T.Text().GetTextStr(), u"");
          },
          [](CommandsTest& T) { EXPECT_EQ(T.Text().GetTextStr(), u"again"); }},
@@ -211,19 +211,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeyTest,
 
 TEST_F(CommandsTest, TheTextAreaKeepsTheKeysItNeeds) {
     FocusOn(TFocus::Text);
-    QTest::keyClicks(&Memo(), "ab");
+    QTest::keyClicks(&MemoWidget(), "ab");
     Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(Memo().GetTextStr(), u"");
-    QTest::keyClick(&Memo(), Qt::Key_Tab);
-    QTest::keyClicks(&Memo(), "x");
+    QTest::keyClick(&MemoWidget(), Qt::Key_Tab);
+    QTest::keyClicks(&MemoWidget(), "x");
     EXPECT_EQ(Memo().GetTextStr(), u"\tx");
     Press(QKeySequence(Qt::CTRL | Qt::Key_A));
     EXPECT_EQ(Memo().SelLength(), 2);
     Press(QKeySequence(Qt::CTRL | Qt::Key_C));
-    QTest::keyClick(&Memo(), Qt::Key_Right);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Right);
     Press(QKeySequence(Qt::CTRL | Qt::Key_V));
     EXPECT_EQ(Memo().GetTextStr(), u"\tx\tx");
-    QTest::keyClick(&Memo(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&MemoWidget(), Qt::Key_Left, Qt::ShiftModifier);
     Press(QKeySequence(Qt::CTRL | Qt::Key_X));
     EXPECT_EQ(Memo().GetTextStr(), u"\tx\t");
     EXPECT_THAT(Ui.Errors(), IsEmpty());
@@ -250,7 +250,7 @@ TEST_F(CommandsTest, EnterInTheFindBoxSearchesOnShiftEnterBackAndEscapeReturnsTo
 
     FocusOn(TFocus::FindBox);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(Memo().hasFocus());
+    EXPECT_TRUE(MemoWidget().hasFocus());
     EXPECT_EQ(FindBox().currentText(), "ab");
     EXPECT_THAT(Ui.Errors(), IsEmpty());
 }
@@ -315,7 +315,7 @@ TEST_F(CommandsTest, GoToLineKeepsThePlaceInTheTextAndShowsAThirdOfTheViewAboveA
         std::int32_t Column;
         std::optional<std::int32_t> Top;  // none: the view stays
     };
-    const std::int32_t Bottom = Memo().verticalScrollBar()->maximum();
+    const std::int32_t Bottom = MemoWidget().verticalScrollBar()->maximum();
     for (const TCase& Case :
          {TCase{"120", 119, 0, 119 - Shown / 3}, TCase{"121:3", 120, 2, std::nullopt},
           TCase{"7:999", 6, 6, std::max(6 - Shown / 3, 0)}, TCase{"0", 0, 0, std::nullopt},

@@ -21,7 +21,7 @@
 #include <functional>
 #include <iterator>
 
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 #include "DocumentHost.h"
 #include "JSEditor.h"
 #include "JSEditorProbe.h"
@@ -111,7 +111,7 @@ class JSEditorDocumentTest : public DocumentFolderTest {
     }
 
   protected:
-    TColorMemo& Memo() { return *Editor.findChild<TColorMemo*>("ColorMemo"); }
+    TColorMemoBase& Memo() { return Editor.TextArea(); }
     std::u16string Text() { return Memo().GetTextStr(); }
     // Typed at the caret, as the user would.
     void Type(std::u16string_view Typed) { Memo().SetSelText(Typed); }
@@ -593,7 +593,7 @@ TEST_F(JSEditorDocumentTest, AFailedOpenAfterThePromptKeepsTheTypedText) {
 
 TEST_F(JSEditorDocumentTest, OpeningShowsTheBusyCursorUntilItEnds) {
     std::vector<bool> BusyWhileLoading;
-    QObject::connect(&Memo(), &QPlainTextEdit::textChanged, [&] {
+    QObject::connect(&Memo().Events(), &TTextAreaEvents::TextChanged, [&] {
         const QCursor* Cursor = QGuiApplication::overrideCursor();
         BusyWhileLoading.push_back(Cursor && Cursor->shape() == Qt::WaitCursor);
     });
@@ -749,9 +749,7 @@ struct TSession {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Editor));
     }
     QStringList Recent() { return CaptionsOf(*Editor.findChild<QMenu*>("RecentMenus1")); }
-    void Type(std::u16string_view Text) {
-        Editor.findChild<TColorMemo*>("ColorMemo")->SetSelText(Text);
-    }
+    void Type(std::u16string_view Text) { Editor.TextArea().SetSelText(Text); }
 
     TScriptedUiServices Ui;
     TQtSettingsStore Settings;

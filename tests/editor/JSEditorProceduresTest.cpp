@@ -235,7 +235,7 @@ TEST_F(ProcedureJumpTest, DoubleClickPutsTheCaretAtTheDeclaration) {
     EXPECT_EQ(Memo().SelStart(), 29);
     EXPECT_EQ(Memo().SelLength(), 0);
     EXPECT_EQ(Memo().GetTextRange(29, 6), u"second");
-    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+    EXPECT_EQ(QApplication::focusWidget(), &MemoWidget());
 }
 
 TEST_F(ProcedureJumpTest, AFarDeclarationLandsAThirdOfTheViewDown) {
@@ -260,7 +260,7 @@ TEST_F(ProcedureJumpTest, DoubleClickRightOfTheCaptionJumpsToo) {
     ASSERT_LT(Entry.right() + 40, Jprocs().viewport()->width());
     DoubleClick(Jprocs().viewport(), QPoint(Jprocs().viewport()->width() - 5, Entry.center().y()));
     EXPECT_EQ(Memo().SelStart(), 29);
-    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+    EXPECT_EQ(QApplication::focusWidget(), &MemoWidget());
     EXPECT_FALSE(Jprocs().indexAt(QPoint(Entry.right() + 20, Entry.bottom() + 5)).isValid());
 }
 

@@ -1,4 +1,4 @@
-#include "ColorMemo.h"
+#include "ColorMemoBase.h"
 #include "DarkPalette.h"
 #include "Glyphs.h"
 #include "JSEditor.h"
@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
@@ -122,15 +123,16 @@ TEST_F(JSEditorTest, CloseRequestClosesAndStoresTheOptions) {
 
 TEST_F(JSEditorTest, TabStopsAreThreeLetterWidthsOfTheLabelFont) {
     const int W = QFontMetrics(Child<QLabel>("Label1")->font()).horizontalAdvance("W");
-    auto* Memo = Child<TMemo>("ColorMemo");
+    TColorMemoBase& Memo = Editor.TextArea();
     EXPECT_EQ(W, 7);
-    EXPECT_DOUBLE_EQ(Memo->tabStopDistance(),
-                     3 * W * QFontMetricsF(Memo->font()).averageCharWidth() / 4);
+    Memo.LoadText(u"\tx");
+    // Text is placed in 64ths of a pixel.
+    EXPECT_NEAR(Memo.PosFromChar(1).X - Memo.PosFromChar(0).X,
+                3 * W * QFontMetricsF(Memo.Widget().font()).averageCharWidth() / 4, 1.0 / 64);
 }
 
 TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoColouredByTheLanguageOrTheSixRules) {
-    auto* Memo = Child<TColorMemo>("ColorMemo");
-    ASSERT_NE(Memo, nullptr);
+    TColorMemoBase* Memo = &Editor.TextArea();
     // The language colouring: one rule whose keys the lexer gives.
     ASSERT_EQ(Memo->ColorRules().Count(), 1);
     EXPECT_EQ(Memo->ColorRules()[0].KeyDrawingType(), dtEventDraw);
@@ -151,7 +153,7 @@ TEST_F(JSEditorTest, TextAreaIsTheHighlightingMemoColouredByTheLanguageOrTheSixR
 
 TEST_F(JSEditorTest, TheTextAreasMenuOpensInTheWindowsPalette) {
     Show();
-    auto* Memo = Child<TColorMemo>("ColorMemo");
+    QAbstractScrollArea* Memo = &Editor.TextArea().Widget();
     // The colour of the menu's ground while it is open, then it closes.
     const auto MenuGround = [&] {
         QColor Ground;
@@ -173,26 +175,29 @@ TEST_F(JSEditorTest, TheTextAreasMenuOpensInTheWindowsPalette) {
 
 TEST_F(JSEditorTest, AnErrorInATextAreaHandlerIsShownAsAnError) {
     Show();
-    auto* Memo = Child<TColorMemo>("ColorMemo");
-    Memo->SetOnKeyUp(
-        [](int&, Qt::KeyboardModifiers) { throw std::runtime_error("Key up failed"); });
-    QTest::keyClick(Memo, Qt::Key_End);
+    TColorMemoBase& Memo = Editor.TextArea();
+    Memo.SetOnKeyUp([](int&, Qt::KeyboardModifiers) { throw std::runtime_error("Key up failed"); });
+    QTest::keyClick(&Memo.Widget(), Qt::Key_End);
     EXPECT_THAT(Ui.Errors, testing::ElementsAre("Key up failed"));
 }
 
 TEST_F(JSEditorTest, TextAreaHasTheDesignSettings) {
-    auto* Memo = Child<TMemo>("ColorMemo");
-    EXPECT_EQ(Memo->font().family(), "Courier New");
-    EXPECT_EQ(Memo->font().pixelSize(), 12);
-    EXPECT_EQ(Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_FALSE(Memo->Modified());
-    EXPECT_EQ(Memo->WordBreakProc(), &WordBreakProc);
+    TColorMemoBase& Memo = Editor.TextArea();
+    QAbstractScrollArea& Area = Memo.Widget();
+    EXPECT_EQ(Area.font().family(), "Courier New");
+    EXPECT_EQ(Area.font().pixelSize(), 12);
+    EXPECT_EQ(Area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Area.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(Memo.Modified());
+    EXPECT_EQ(Memo.WordBreakProc(), &WordBreakProc);
     Show();
-    Memo->setFocus();
-    QTest::keyClick(Memo, Qt::Key_Tab);
-    EXPECT_EQ(Memo->GetTextStr(), u"\t");
+    Area.setFocus();
+    QTest::keyClick(&Area, Qt::Key_Tab);
+    EXPECT_EQ(Memo.GetTextStr(), u"\t");
+    // A line wider than the view does not wrap: the view scrolls to it.
+    Memo.LoadText(std::u16string(500, u'x'));
+    EXPECT_EQ(Memo.LineRows(0, Area.viewport()->height()).size(), 1u);
+    EXPECT_GT(Area.horizontalScrollBar()->maximum(), 0);
 }
 
 struct TButtonCase {
@@ -462,8 +467,7 @@ TEST_F(JSEditorSaveTest, TheColouringChosenIsKeptBetweenRuns) {
         auto* Classic = Editor.findChild<QAction*>("ClassicColouring");
         ASSERT_NE(Classic, nullptr);
         EXPECT_EQ(Classic->isChecked(), Case.Classic);
-        EXPECT_EQ(Editor.findChild<TColorMemo*>("ColorMemo")->ColorRules().Count(),
-                  Case.Classic ? 6 : 1);
+        EXPECT_EQ(Editor.TextArea().ColorRules().Count(), Case.Classic ? 6 : 1);
         Classic->setChecked(!Case.Classic);
         ASSERT_TRUE(Editor.close());
         EXPECT_EQ(Stored("Colouring"), Case.Classic ? "language" : "classic");
@@ -485,8 +489,8 @@ TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextA
         auto* Choice = Editor.findChild<QAction*>("DarkPaletteChoice");
         ASSERT_NE(Choice, nullptr);
         EXPECT_EQ(Choice->isChecked(), Case.Dark);
-        auto* Memo = Editor.findChild<TColorMemo*>("ColorMemo");
-        EXPECT_EQ(Memo->palette().color(QPalette::Base),
+        TColorMemoBase* Memo = &Editor.TextArea();
+        EXPECT_EQ(Memo->Widget().palette().color(QPalette::Base),
                   Case.Dark ? DarkPalette().color(QPalette::Base) : DesktopBase);
         // The classic rules show which set the colouring took.
         const auto KeywordColour = [&] {
@@ -503,7 +507,7 @@ TEST_F(JSEditorSaveTest, TheDarkPaletteChosenIsKeptBetweenRunsAndColoursTheTextA
         EXPECT_EQ(KeywordColour(), Case.Dark ? 0xFF9999u : clBlue);
         EXPECT_TRUE(FindGlyphIs(Case.Dark ? Dark : Light));
         Choice->setChecked(!Case.Dark);
-        EXPECT_EQ(Memo->palette().color(QPalette::Base),
+        EXPECT_EQ(Memo->Widget().palette().color(QPalette::Base),
                   Case.Dark ? DesktopBase : DarkPalette().color(QPalette::Base));
         EXPECT_EQ(KeywordColour(), Case.Dark ? clBlue : 0xFF9999u);
         EXPECT_TRUE(FindGlyphIs(Case.Dark ? Light : Dark));

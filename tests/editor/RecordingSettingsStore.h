@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,6 +25,8 @@ class TRecordingSettingsStore : public TSettingsStore {
                                           const std::string& Name) override {
         if (Name == FailRead) throw std::runtime_error("Invalid data type for '" + Name + "'");
         const auto Found = Values.find({Section, Name});
+        if (Found == Values.end() && Section == "Options" && Name == "TextControl")
+            return TextControl;
         if (Found == Values.end()) return std::nullopt;
         return Found->second;
     }
@@ -45,10 +49,20 @@ class TRecordingSettingsStore : public TSettingsStore {
     }
 
     std::map<std::pair<std::string, std::string>, std::string> Values;
+    // The text control read when none is stored: QUILLET_TEST_TEXT_CONTROL
+    // names it, so a suite of window tests can run on each control.
+    std::optional<std::string> TextControl = ControlFromEnvironment();
     std::vector<TWrite> Writes;
     std::vector<std::string> Removed;
     std::string FailWrite;
     std::string FailRead;
     int Opens = 0;
     int Flushes = 0;
+
+  private:
+    static std::optional<std::string> ControlFromEnvironment() {
+        const char* Named = std::getenv("QUILLET_TEST_TEXT_CONTROL");
+        if (!Named) return std::nullopt;
+        return Named;
+    }
 };

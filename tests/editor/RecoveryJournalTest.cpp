@@ -28,7 +28,7 @@ class RecoveryJournalTest : public EditorWindowTest {
     void SetUp() override {
         Open();
         Editor->EnableRecovery(Journals, {50ms, 300ms, 20ms});
-        Memo().setFocus();
+        MemoWidget().setFocus();
     }
     void TearDown() override {
         // The window goes without the close prompt (unsaved text stays journalled).
@@ -64,7 +64,7 @@ TEST_F(RecoveryJournalTest, TypingIsJournalledAfterAPauseWithWhatSavingNeeds) {
     const std::string Path = Folder.filePath("app.js").toStdString();
     ASSERT_TRUE(QFile(QString::fromStdString(Path)).open(QIODevice::WriteOnly));
     Editor->Document().Open(Path);
-    QTest::keyClicks(&Memo(), "let a;");
+    QTest::keyClicks(&MemoWidget(), "let a;");
     EXPECT_TRUE(Eventually([&] { return Journalled(u"let a;"); }));
     const TJournal Journal = Written();
     EXPECT_EQ(Journal.Header.FileName, Path);
@@ -75,7 +75,7 @@ TEST_F(RecoveryJournalTest, TypingIsJournalledAfterAPauseWithWhatSavingNeeds) {
 TEST_F(RecoveryJournalTest, TypingThatNeverPausesIsJournalledAtTheLongestInterval) {
     // Keys closer together than the pause, for longer than the longest wait.
     for (int Key = 0; Key < 40 && JournalFiles().empty(); ++Key) {
-        QTest::keyClick(&Memo(), 'x');
+        QTest::keyClick(&MemoWidget(), 'x');
         QTest::qWait(15);
     }
     EXPECT_EQ(JournalFiles().size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(RecoveryJournalTest, TheJournalGoesWhenNoUnsavedChangesAreLeft) {
              Ui.AnswerBox(TMsgAnswer::No);
              Editor->Document().New();
          }},
-        {"undone", [&] { Memo().undo(); }},
+        {"undone", [&] { Memo().Undo(); }},
         {"discarded as the window closes",
          [&] {
              Ui.AnswerBox(TMsgAnswer::No);
@@ -108,7 +108,7 @@ TEST_F(RecoveryJournalTest, TheJournalGoesWhenNoUnsavedChangesAreLeft) {
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         Editor->Document().New();
-        QTest::keyClicks(&Memo(), "x");
+        QTest::keyClicks(&MemoWidget(), "x");
         // New keeps an unmodified document: the saved file's text is typed into.
         EXPECT_TRUE(Eventually([&] { return Journalled(Memo().GetTextStr()); }));
         Case.Settle();
@@ -126,7 +126,8 @@ TEST_F(RecoveryJournalTest, TheJournalFollowsEveryKindOfEdit) {
         File.write("function f() {\n  return 1;\n}\n");
     }
     Editor->Document().Open(Path);
-    TColorMemo& Text = Memo();
+    TColorMemoBase& Text = Memo();
+    QWidget* Keys = &Text.Widget();
     const auto Check = [&](const char* Step) {
         SCOPED_TRACE(Step);
         Editor->WriteJournalNow();
@@ -135,24 +136,25 @@ TEST_F(RecoveryJournalTest, TheJournalFollowsEveryKindOfEdit) {
         else
             EXPECT_TRUE(JournalFiles().empty());
     };
-    QTest::keyClicks(&Text, "let a;");
+    QTest::keyClicks(Keys, "let a;");
     Check("typed at the start");
-    QTest::keyClick(&Text, Qt::Key_Return);
+    QTest::keyClick(Keys, Qt::Key_Return);
     Check("a line break");
-    Text.moveCursor(QTextCursor::End);
-    QTest::keyClick(&Text, Qt::Key_Backspace);
+    Text.SetSelStart(Text.GetTextLen());
+    QTest::keyClick(Keys, Qt::Key_Backspace);
     Check("the last line break taken away");
-    Text.selectAll();
-    QTest::keyClicks(&Text, "z");
+    Text.SetSelStart(0);
+    Text.SetSelLength(Text.GetTextLen());
+    QTest::keyClicks(Keys, "z");
     Check("everything replaced");
-    Text.undo();
+    Text.Undo();
     Check("undone");
-    Text.redo();
+    Text.Redo();
     Check("redone");
-    Text.undo();
-    Text.undo();
-    Text.undo();
-    Text.undo();
+    Text.Undo();
+    Text.Undo();
+    Text.Undo();
+    Text.Undo();
     Check("undone to the file's text");
     Text.SetSelStart(3);
     Text.SetSelText(u"one\r\ntwo\r\n\u2028three");
@@ -160,7 +162,7 @@ TEST_F(RecoveryJournalTest, TheJournalFollowsEveryKindOfEdit) {
     Text.SetSelStart(0);
     Text.SetSelText(std::u16string(300'000, u'p') + u"\r\n");
     Check("a paste too large to note");
-    QTest::keyClick(&Text, Qt::Key_Delete);
+    QTest::keyClick(Keys, Qt::Key_Delete);
     Check("deleted after it");
     std::srand(7);
     for (int Step = 0; Step < 200; ++Step) {
@@ -169,7 +171,7 @@ TEST_F(RecoveryJournalTest, TheJournalFollowsEveryKindOfEdit) {
         Text.SetSelLength(std::rand() % 4);
         const char16_t* Pieces[] = {u"", u"x", u"\r\n", u"ab\r\ncd", u"\U0001F600"};
         Text.SetSelText(Pieces[std::rand() % 5]);
-        if (Step % 50 == 0) Text.undo();
+        if (Step % 50 == 0) Text.Undo();
     }
     Check("random edits");
 }
@@ -193,13 +195,13 @@ TEST_F(RecoveryJournalTest, ARecoveredDocumentIsJournalledUntilItIsDiscarded) {
 }
 
 TEST_F(RecoveryJournalTest, WriteNowPutsTheLatestTextOnDiskAtOnce) {
-    QTest::keyClicks(&Memo(), "last");
+    QTest::keyClicks(&MemoWidget(), "last");
     Editor->WriteJournalNow();
     EXPECT_TRUE(Journalled(u"last"));
 }
 
 TEST_F(RecoveryJournalTest, ADocumentMarkedModifiedWithoutTypingIsJournalledToo) {
-    QTest::keyClicks(&Memo(), "kept");
+    QTest::keyClicks(&MemoWidget(), "kept");
     Memo().SetModified(false);
     EXPECT_TRUE(Eventually([&] { return JournalFiles().empty(); }));
     Memo().SetModified(true);
@@ -209,7 +211,7 @@ TEST_F(RecoveryJournalTest, ADocumentMarkedModifiedWithoutTypingIsJournalledToo)
 TEST_F(RecoveryJournalTest, ALogoutAsksAsClosingDoesAndKeepsTheWindowAndTheText) {
     EXPECT_TRUE(Editor->SettleForLogout()) << "nothing to ask";
     EXPECT_TRUE(Ui.Questions().empty());
-    QTest::keyClicks(&Memo(), "typed");
+    QTest::keyClicks(&MemoWidget(), "typed");
     Ui.AnswerBox(TMsgAnswer::Cancel);
     EXPECT_FALSE(Editor->SettleForLogout()) << "the logout is called off";
     Ui.AnswerBox(TMsgAnswer::No);
@@ -231,7 +233,7 @@ TEST_F(RecoveryJournalTest, ALogoutAsksAsClosingDoesAndKeepsTheWindowAndTheText)
 TEST_F(RecoveryJournalTest, AReadOnlyFolderNeverDisturbsEditingAndIsTriedAgain) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     fs::permissions(Journals, fs::perms::owner_read | fs::perms::owner_exec);
-    QTest::keyClicks(&Memo(), "typed");
+    QTest::keyClicks(&MemoWidget(), "typed");
     QTest::qWait(200);
     EXPECT_TRUE(JournalFiles().empty());
     EXPECT_EQ(Memo().GetTextStr(), u"typed");

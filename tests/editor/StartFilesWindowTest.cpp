@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QTextBlock>
-#include <QTextCursor>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "ColorMemo.h"
 #include "DocumentSession.h"
 #include "EditorWindow.h"
 #include "StartDocument.h"
@@ -39,11 +36,10 @@ TEST_F(StartFilesWindowTest, TheCaretIsOnTheLineInViewWithTheKeyboard) {
     Open();
     Show();
     Start({"long.js:150:4"});
-    const QTextCursor Caret = Memo().textCursor();
-    EXPECT_EQ(Caret.blockNumber(), 149);
-    EXPECT_EQ(Caret.positionInBlock(), 3);
-    EXPECT_TRUE(Memo().viewport()->rect().contains(Memo().cursorRect()));
-    EXPECT_TRUE(Memo().hasFocus());
+    EXPECT_EQ(Memo().CursorLine(), 149);
+    EXPECT_EQ(Memo().CursorColumn(), 3);
+    EXPECT_TRUE(MemoWidget().viewport()->rect().contains(Memo().CaretBox()));
+    EXPECT_TRUE(MemoWidget().hasFocus());
     EXPECT_THAT(Ui.Errors(), IsEmpty());
 }
 

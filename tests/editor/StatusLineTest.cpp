@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStatusBar>
-#include <QTextCursor>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -21,30 +21,29 @@ class StatusLineTest : public EditorWindowTest {
         std::ofstream(Path, std::ios::binary) << Bytes;
         return Path;
     }
-    void PutCaret(int Position) {
-        QTextCursor Cursor = Memo().textCursor();
-        Cursor.setPosition(Position);
-        Memo().setTextCursor(Cursor);
+    void PutCaret(std::int32_t Line, std::int32_t Column) {
+        Memo().SetSelStart(Memo().LineIndex(Line) + Column);
     }
     TStatusLine& Status() const { return Editor->Status(); }
 };
 
 TEST_F(StatusLineTest, ShowsTheCaretsLineAndColumnWithTabsToTheirStops) {
-    Memo().setPlainText("a\tb\n\t\tx\n\xE2\x82\xAC");
+    Memo().LoadText(u"a\tb\n\t\tx\n\u20AC");
     const struct {
-        int Position;
+        std::int32_t Line;
+        std::int32_t Column;
         const char* Shown;
     } Cases[] = {
-        {0, "Ln 1, Col 1"}, {1, "Ln 1, Col 2"}, {2, "Ln 1, Col 4"}, {3, "Ln 1, Col 5"},
-        {4, "Ln 2, Col 1"}, {6, "Ln 2, Col 7"}, {7, "Ln 2, Col 8"}, {9, "Ln 3, Col 2"},
+        {0, 0, "Ln 1, Col 1"}, {0, 1, "Ln 1, Col 2"}, {0, 2, "Ln 1, Col 4"}, {0, 3, "Ln 1, Col 5"},
+        {1, 0, "Ln 2, Col 1"}, {1, 2, "Ln 2, Col 7"}, {1, 3, "Ln 2, Col 8"}, {2, 1, "Ln 3, Col 2"},
     };
     for (const auto& Case : Cases) {
-        PutCaret(Case.Position);
-        EXPECT_EQ(Status().CaretText(), Case.Shown) << "at " << Case.Position;
+        PutCaret(Case.Line, Case.Column);
+        EXPECT_EQ(Status().CaretText(), Case.Shown) << Case.Line << ":" << Case.Column;
     }
     // Typing moves it too.
-    PutCaret(0);
-    Memo().insertPlainText("\t");
+    PutCaret(0, 0);
+    Memo().SetSelText(u"\t");
     EXPECT_EQ(Status().CaretText(), "Ln 1, Col 4");
 }
 
@@ -69,14 +68,14 @@ TEST_F(StatusLineTest, ShowsTheFormatTheDocumentWillBeSavedIn) {
     const std::string Latin = WriteFile("latin.js", "caf\xE9\r\n");
     Editor->Document().Open(Latin);
     ASSERT_EQ(Status().FormatText(), "Latin-1, CR LF");
-    Memo().moveCursor(QTextCursor::End);
-    Memo().insertPlainText(QStringLiteral("\u20AC"));
+    Memo().SetSelStart(Memo().GetTextLen());
+    Memo().SetSelText(u"\u20AC");
     ASSERT_TRUE(Editor->Document().Save());
     EXPECT_EQ(Ui.Infos().size(), 1u);
     EXPECT_EQ(Status().FormatText(), "UTF-8, CR LF");
 
     // New, once the changes are settled, starts over as UTF-8 with LF.
-    Memo().insertPlainText("x");
+    Memo().SetSelText(u"x");
     Ui.AnswerBox(TMsgAnswer::No);
     ASSERT_TRUE(Editor->Document().New());
     EXPECT_EQ(Status().FormatText(), "UTF-8, LF");
@@ -86,7 +85,7 @@ TEST_F(StatusLineTest, LiesBelowTheTextAreaAndShowsPassingNotes) {
     Show();
     auto* Bar = Child<QStatusBar>("StatusBar");
     ASSERT_TRUE(Bar->isVisible());
-    const QRect Text(Memo().mapTo(Editor.get(), QPoint()), Memo().size());
+    const QRect Text(MemoWidget().mapTo(Editor.get(), QPoint()), MemoWidget().size());
     const QRect Line(Bar->mapTo(Editor.get(), QPoint()), Bar->size());
     EXPECT_LE(Text.bottom(), Line.top());
     EXPECT_LE(Line.bottom(), Editor->rect().bottom());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ColorMemoBase.h"
@@ -16,12 +17,17 @@ struct TChoiceCase {
     bool Own;
 };
 
+void PrintTo(const TChoiceCase& Case, std::ostream* Out) {
+    *Out << (Case.Stored ? '"' + *Case.Stored + '"' : std::string("nothing stored"));
+}
+
 class TextControlChoiceTest : public EditorWindowTest,
                               public testing::WithParamInterface<TChoiceCase> {};
 
 // The control is chosen when the window is made; the window types, colours
 // and saves its choice the same way on either.
 TEST_P(TextControlChoiceTest, TheSettingChoosesTheControlAndTheWindowWorksOnIt) {
+    Store.TextControl.reset();  // this test chooses
     if (GetParam().Stored) Store.Values[{"Options", "TextControl"}] = *GetParam().Stored;
     TJSEditor& Window = Open();
     Show();
