@@ -2,21 +2,22 @@
 # Types at a human pace in the real window under Xvfb and prints the
 # processor time each key costs, everything it causes until the program is
 # idle again included (all its threads): the bare QPlainTextEdit
-# (bench_bare_window) beside Quillet with the language colouring and with the
-# classic rules, and with the language colouring on Quillet's own text
-# control (TextControl=own), in one run, on the 9 MB benchmark script, with the caret at
-# its end, its start and its middle, one key every 150 ms and every 30 ms.
+# (bench_bare_window) beside Quillet with the language colouring (language)
+# and with the classic rules (classic), and the same on Qt's text control
+# (qt-language, qt-classic: TextControl=qt), in one run, on the 9 MB
+# benchmark script, with the caret at its end, its start and its middle, one
+# key every 150 ms and every 30 ms.
 # A few warm-up keys go first, then the program is left to go idle: the
 # first key after opening also has the recovery journal copy the file as its
 # base on a thread of its own, once, when the journal's pause (1 s) has
 # passed, so the wait starts after that pause; the figure is the steady cost.
 #   bench/typing_pace.sh [KEYS] [PROGRAMS]
-# (default 100 keys per figure; PROGRAMS a list such as "bare own", by
-# default "bare language classic own")
+# (default 100 keys per figure; PROGRAMS a list such as "bare language", by
+# default "bare language classic qt-language")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 keys=${1:-100}
-programs=${2:-bare language classic own}
+programs=${2:-bare language classic qt-language}
 warm_up=3
 scripts/install-deps.sh
 cmake --preset bench >/dev/null
@@ -49,8 +50,11 @@ for program in $programs; do
     for interval in 150 30; do
       rm -rf "$work/config" "$work/data"
       mkdir -p "$work/config" "$work/data"
-      if [ "$program" = classic ]; then preset_options "Colouring=classic"; fi
-      if [ "$program" = own ]; then preset_options "TextControl=own"; fi
+      case $program in
+        classic) preset_options "Colouring=classic" ;;
+        qt-language) preset_options "TextControl=qt" ;;
+        qt-classic) preset_options "TextControl=qt" "Colouring=classic" ;;
+      esac
       if [ "$program" = bare ]; then
         start_quillet "$root/build/bench/bench/bench_bare_window" "+$line" "$script"
       else

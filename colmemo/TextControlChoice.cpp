@@ -4,7 +4,7 @@
 #include "OwnColorMemo.h"
 
 TTextControl TextControlNamed(std::string_view Name) {
-    return Name == "own" ? TTextControl::Own : TTextControl::Qt;
+    return Name == "qt" ? TTextControl::Qt : TTextControl::Own;
 }
 
 std::string TextControlName(TTextControl Control) {

@@ -10,7 +10,7 @@ class TColorMemoBase;
 // or Quillet's own over its text store.
 enum class TTextControl { Qt, Own };
 
-// The choice a setting names ("own", or "qt"); anything else gives Qt's.
+// The choice a setting names ("qt", or "own"); anything else gives the own.
 TTextControl TextControlNamed(std::string_view Name);
 std::string TextControlName(TTextControl Control);
 

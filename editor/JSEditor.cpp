@@ -393,7 +393,7 @@ TTextControl TJSEditor::ChosenTextControl(TSettingsStore& Settings) {
     try {
         return TextControlNamed(Settings.ReadString("Options", "TextControl").value_or(""));
     } catch (const std::exception&) {
-        return TTextControl::Qt;  // an unreadable value is no choice
+        return TTextControl::Own;  // an unreadable value is no choice
     }
 }
 

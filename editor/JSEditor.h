@@ -207,7 +207,7 @@ class TJSEditor : public QMainWindow {
     std::unique_ptr<TRecoveryJournal> Journal;
     // In the text area's menu: the six classic rules instead of the language colouring.
     QAction* ClassicColouring = nullptr;
-    TTextControl TextControl = TTextControl::Qt;
+    TTextControl TextControl = TTextControl::Own;
     // In the text area's menu: the window in a dark palette of its own, for
     // a desktop that offers none; off, it takes the desktop's palette.
     QAction* DarkPaletteChoice = nullptr;

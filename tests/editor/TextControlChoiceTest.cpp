@@ -48,7 +48,7 @@ TEST_P(TextControlChoiceTest, TheSettingChoosesTheControlAndTheWindowWorksOnIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TextControlChoiceTest,
-                         testing::Values(TChoiceCase{std::nullopt, false}, TChoiceCase{"qt", false},
-                                         TChoiceCase{"own", true}, TChoiceCase{"Own", false}));
+                         testing::Values(TChoiceCase{std::nullopt, true}, TChoiceCase{"qt", false},
+                                         TChoiceCase{"own", true}, TChoiceCase{"Qt", true}));
 
 }  // namespace
