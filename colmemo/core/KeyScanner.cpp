@@ -1,7 +1,9 @@
 #include "KeyScanner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "ColorRule.h"
 #include "KeyDescrList.h"
@@ -182,15 +184,22 @@ class TKeyScan {
         }
     }
 
+    // The handler is handed zero records. The buffer holds a view's worth of
+    // them, far more than a pass over a line fills, so rather than clearing it
+    // all before each call, the records a call reported are cleared once read
+    // (the whole buffer when the handler throws).
     void ScanEventKeys() {
         TRuleHost* Owner = Rule.OwnerMemo();
         if (!Owner) return;
         const std::span<TKeyDescr> Buffer = Owner->EventBuffer();
-        if (Buffer.empty()) return;
-        std::fill(Buffer.begin(), Buffer.end(), TKeyDescr{});
+        if (Buffer.empty() || !Owner->OnDraw()) return;
         int ItemsCount = 0;
-        if (!Owner->OnDraw()) return;
-        Owner->OnDraw()(Rule, Text, Buffer, ItemsCount);
+        try {
+            Owner->OnDraw()(Rule, Text, Buffer, ItemsCount);
+        } catch (...) {
+            ClearRecords(Buffer);
+            throw;
+        }
         // The handler's records are trusted only as far as the buffer reaches and
         // only when they lie inside the text it was handed.
         const auto Count = std::min<std::size_t>(std::max(ItemsCount, 0), Buffer.size());
@@ -202,6 +211,12 @@ class TKeyScan {
             WriteKey(Record.StartPos, Record.EndPos, Record.Color,
                      Record.ZOrder != 0 ? Record.ZOrder : Rule.ZOrder(), false);
         }
+        ClearRecords(Buffer.first(Count));
+    }
+
+    static void ClearRecords(std::span<TKeyDescr> Records) {
+        static_assert(std::is_trivially_copyable_v<TKeyDescr>);
+        std::memset(static_cast<void*>(Records.data()), 0, Records.size_bytes());
     }
 
     TColorRule& Rule;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,7 @@ TEST_F(EventDrawScan, WithoutABufferWritesNothingAndAsksNoHandler) {
 }
 
 TEST_F(EventDrawScan, HandlerKeysAreShiftedAndTakeTheRulesZOrderForZero) {
-    Owner.EventRecords.assign(4, TKeyDescr{7, 7, 7, 7, true});
+    Owner.EventRecords.resize(4);
     TColorRule& Rule = EventRule();
     std::string Seen;
     Owner.DrawHandler = [&](TColorRule& Sender, std::string_view FromPos, std::span<TKeyDescr> A,
@@ -221,6 +222,31 @@ TEST_F(EventDrawScan, HandlerKeysAreShiftedAndTakeTheRulesZOrderForZero) {
     EXPECT_EQ(
         (Key{List[1].StartPos, List[1].EndPos, List[1].Color, List[1].ZOrder, List[1].IsKeyword}),
         (Key{107, 107, clLime, 9, false}));
+}
+
+// Each call finds the records the last one reported cleared again, also
+// after a handler that threw, records it had not reported included.
+TEST_F(EventDrawScan, EveryCallIsHandedZeroRecords) {
+    Owner.EventRecords.resize(4);
+    int Calls = 0;
+    Owner.DrawHandler = [&](TColorRule&, std::string_view, std::span<TKeyDescr> A,
+                            int& ItemsCount) {
+        ++Calls;
+        for (const TKeyDescr& R : A)
+            EXPECT_EQ(R.StartPos + R.EndPos + R.Color + R.ZOrder + R.IsKeyword, 0u)
+                << "call " << Calls;
+        for (TKeyDescr& R : A) R = TKeyDescr{0, 1, clRed, 7, true};
+        if (Calls == 2) throw std::runtime_error("draw failed");
+        ItemsCount = 4;
+    };
+    for (int Pass = 0; Pass < 3; ++Pass) {
+        try {
+            Scan(EventRule(), "abc");
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(Calls, 2);
+        }
+    }
+    EXPECT_EQ(Calls, 3);
 }
 
 TEST_F(EventDrawScan, OverlongCountsAndKeysOutsideTheTextAreDropped) {
