@@ -134,6 +134,9 @@ void TColorMemoBase::Paint(QPaintEvent& Event) {
     TQtCanvas Canvas(Painter, Widget().font(), Widget().palette(), LineMetrics(),
                      QRectF(Event.rect()));
     if (!Band.isEmpty()) Canvas.SetBand(Band, FCaretLineColor);
+    Canvas.SetGlyphSource(
+        [this](std::int32_t Pos, std::int32_t Count, std::vector<TQtCanvas::TPlacedGlyphs>& Glyphs,
+               double& Right) { return LaidOutGlyphs(Pos, Count, Glyphs, Right); });
     const TPaintContext Context = PaintContext();
     if (!RedrawLastPass(Event.region(), Canvas, Context)) RunPass(Event.region(), Canvas, Context);
     DrawCaret(Painter);

@@ -424,7 +424,7 @@ void TLinePainter::DrawPiece(std::int32_t From, std::int32_t To, const TLineView
     if (To < From) return;
     const std::u16string_view Text = SnapshotText(From, To);
     FRunText.assign(Text);
-    FCanvas->TextOut(FMemo->PosFromChar(From), FRunText);
+    FCanvas->TextOutAt(FMemo->PosFromChar(From), FRunText, From);
 }
 
 const TLinePainter::TLineView& TLinePainter::ViewOfLine(std::int32_t Line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "Color.h"
@@ -28,6 +29,13 @@ class TCanvas {
     // Draws Text on one line with its cell's top left corner at Point, over a
     // background of the brush colour.
     virtual void TextOut(TPointF Point, std::u16string_view Text) = 0;
+    // The same for the memo's characters from position Pos on, which stand at
+    // Point: a canvas that knows how the control laid them out may draw them
+    // so.
+    virtual void TextOutAt(TPointF Point, std::u16string_view Text,
+                           [[maybe_unused]] std::int32_t Pos) {
+        TextOut(Point, Text);
+    }
 
     // The part of the client area this paint may change; nothing drawn outside
     // it can be seen.

@@ -104,6 +104,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     std::vector<TVisibleLine> VisibleLines(double Bottom) const override;
     TQtCanvas::TMetrics LineMetrics() const override;
     QRectF MeasureCaret() const override;
+    bool LaidOutGlyphs(std::int32_t Pos, std::int32_t Count,
+                       std::vector<TQtCanvas::TPlacedGlyphs>& Glyphs, double& Right) const override;
     QRectF CaretRow() const override;
     bool CaretOnLastLine() const override;
     TTextView::TSelectionEnds SelectionEnds() const override;

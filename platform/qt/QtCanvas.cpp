@@ -41,18 +41,34 @@ double TQtCanvas::TextWidth(std::u16string_view Text) const {
     return QFontMetricsF(FFont).horizontalAdvance(ToQString(Text));
 }
 
-void TQtCanvas::TextOut(TPointF Point, std::u16string_view Text) {
-    const QString String = ToQString(Text);
-    const QRectF Cell(Point.X, Point.Y, QFontMetricsF(FFont).horizontalAdvance(String),
-                      FMetrics.LineHeight);
+void TQtCanvas::FillCell(const QRectF& Cell) {
     QColor Fill = ToQColor(FBrushColor, FPalette);
     if (FBandColor.isValid() && Fill == FPalette.color(QPalette::Base) &&
         Cell.center().y() > FBand.top() && Cell.center().y() < FBand.bottom())
         Fill = FBandColor;
     FPainter.fillRect(Cell, Fill);
+}
+
+void TQtCanvas::TextOut(TPointF Point, std::u16string_view Text) {
+    const QString String = ToQString(Text);
+    FillCell(QRectF(Point.X, Point.Y, QFontMetricsF(FFont).horizontalAdvance(String),
+                    FMetrics.LineHeight));
     FPainter.setFont(FFont);
     FPainter.setPen(ToQColor(FFontColor, FPalette));
     FPainter.drawText(QPointF(Point.X, Point.Y + FMetrics.Ascent), String);
+}
+
+// An underline is the font's, which the laid-out glyphs do not carry.
+void TQtCanvas::TextOutAt(TPointF Point, std::u16string_view Text, std::int32_t Pos) {
+    double Right = 0;
+    if (!FGlyphs || FFont.underline() ||
+        !FGlyphs(Pos, static_cast<std::int32_t>(Text.size()), FPlaced, Right)) {
+        TextOut(Point, Text);
+        return;
+    }
+    FillCell(QRectF(Point.X, Point.Y, Right - Point.X, FMetrics.LineHeight));
+    FPainter.setPen(ToQColor(FFontColor, FPalette));
+    for (const TPlacedGlyphs& Placed : FPlaced) FPainter.drawGlyphRun(Placed.Origin, Placed.Run);
 }
 
 TRectF TQtCanvas::ClipRect() const {

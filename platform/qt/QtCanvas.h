@@ -2,9 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -16,6 +20,17 @@ QColor ToQColor(TColor Color, const QPalette& Palette);
 // on the control's glyphs.
 class TQtCanvas : public TCanvas {
   public:
+    // Glyphs as the control laid them out, drawn at Origin.
+    struct TPlacedGlyphs {
+        QPointF Origin;
+        QGlyphRun Run;
+    };
+    // The glyphs of the memo's characters Count from position Pos, as the
+    // control drew them, and the x just after them; false when the control
+    // keeps no layout to give them from.
+    using TGlyphSource = std::function<bool(std::int32_t Pos, std::int32_t Count,
+                                            std::vector<TPlacedGlyphs>& Glyphs, double& Right)>;
+
     struct TMetrics {
         double LineHeight = 0;  // the height of one laid-out line of text
         double Ascent = 0;      // from a line's top to its baseline
@@ -36,6 +51,10 @@ class TQtCanvas : public TCanvas {
     double LineHeight() const override { return FMetrics.LineHeight; }
     double TextWidth(std::u16string_view Text) const override;
     void TextOut(TPointF Point, std::u16string_view Text) override;
+    // Draws the control's own glyphs where a source gives them: no shaping
+    // again, and each glyph exactly over the one the control drew.
+    void TextOutAt(TPointF Point, std::u16string_view Text, std::int32_t Pos) override;
+    void SetGlyphSource(TGlyphSource Source) { FGlyphs = std::move(Source); }
     TRectF ClipRect() const override;
 
     // Cells whose middle lies between Band's top and bottom are filled with
@@ -47,6 +66,8 @@ class TQtCanvas : public TCanvas {
     }
 
   private:
+    void FillCell(const QRectF& Cell);
+
     QPainter& FPainter;
     QFont FFont;
     QPalette FPalette;
@@ -54,6 +75,8 @@ class TQtCanvas : public TCanvas {
     QRectF FClip;
     TColor FFontColor = clWindowText;
     TColor FBrushColor = clWindow;
+    TGlyphSource FGlyphs;
+    std::vector<TPlacedGlyphs> FPlaced;
     QRectF FBand;
     QColor FBandColor;
 };

@@ -71,6 +71,16 @@ class TTextView {
         bool Taken;
     };
 
+    // The glyphs of the characters Count from contract position Pos on one
+    // line as the control drew them, and the x after them; false when the
+    // control keeps no layout to give them from (Qt's).
+    virtual bool LaidOutGlyphs([[maybe_unused]] std::int32_t Pos,
+                               [[maybe_unused]] std::int32_t Count,
+                               [[maybe_unused]] std::vector<TQtCanvas::TPlacedGlyphs>& Glyphs,
+                               [[maybe_unused]] double& Right) const {
+        return false;
+    }
+
     virtual bool ReadOnly() const = 0;
     // The control draws no caret of its own: whoever paints over it draws one.
     virtual void HideCaret() = 0;
