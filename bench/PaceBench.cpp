@@ -83,7 +83,8 @@ void Bare(benchmark::State& State, TCorpusFiles& Files, TPlace Place,
 
 // The window on Qt's control in either colouring, on the own control in the
 // language colouring, and the bare control.
-enum class TPaced { Language, Classic, Own, Bare };
+// Language and Classic on Qt's control; Own and OwnClassic on the own.
+enum class TPaced { Language, Classic, Own, OwnClassic, Bare };
 
 const char* PacedName(TPaced Kind) {
     switch (Kind) {
@@ -93,6 +94,8 @@ const char* PacedName(TPaced Kind) {
             return KindName(TEditorKind::Ours);
         case TPaced::Own:
             return "own";
+        case TPaced::OwnClassic:
+            return "own-classic";
         case TPaced::Bare:
             break;
     }
@@ -102,8 +105,8 @@ const char* PacedName(TPaced Kind) {
 void Register(TDocumentCache&, TCorpusFiles& Files) {
     for (const auto Interval : {150ms, 30ms})
         for (const TPlace Place : {TPlace::End, TPlace::Top, TPlace::Middle})
-            for (const TPaced Kind :
-                 {TPaced::Language, TPaced::Classic, TPaced::Own, TPaced::Bare}) {
+            for (const TPaced Kind : {TPaced::Language, TPaced::Classic, TPaced::Own,
+                                      TPaced::OwnClassic, TPaced::Bare}) {
                 const std::string Case =
                     std::string(PlaceName(Place)) + "-" + std::to_string(Interval.count()) + "ms";
                 // Named as every figure is, so that the report pairs it with
@@ -116,8 +119,11 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
                         if (Kind == TPaced::Bare)
                             Bare(State, Files, Place, Interval);
                         else
-                            Window(State, Files, Kind == TPaced::Classic,
-                                   Kind == TPaced::Own ? TTextControl::Own : TTextControl::Qt,
+                            Window(State, Files,
+                                   Kind == TPaced::Classic || Kind == TPaced::OwnClassic,
+                                   Kind == TPaced::Own || Kind == TPaced::OwnClassic
+                                       ? TTextControl::Own
+                                       : TTextControl::Qt,
                                    Place, Interval);
                     })
                     ->Unit(benchmark::kMillisecond)

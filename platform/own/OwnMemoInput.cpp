@@ -29,6 +29,17 @@ std::int32_t NextBoundary(const std::u16string& Line, std::int32_t Column) {
 
 bool Typable(QChar C) { return C == u'\t' || (C.isPrint() || C.isSurrogate()); }
 
+// Every binding of the commands the control takes holds Ctrl, Alt or Meta,
+// or a key that types nothing (Shift+Insert, the keyboard's own Copy key):
+// a key that types a character without those is no command, and is told
+// apart here without matching it against every binding, at each key typed.
+bool TypesPlainCharacter(const QKeyEvent& Event) {
+    if (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString Typed = Event.text();
+    return !Typed.isEmpty() && Typed.front().isPrint();
+}
+
 }  // namespace
 
 bool TOwnMemo::event(QEvent* Event) {
@@ -76,6 +87,7 @@ bool TOwnMemo::OwnsKey(const QKeyEvent& Event) const {
 }
 
 bool TOwnMemo::IsCommand(const QKeyEvent& Event) {
+    if (TypesPlainCharacter(Event)) return false;
     return IsRedo(Event) || Event.matches(QKeySequence::Undo) ||
            Event.matches(QKeySequence::SelectAll) || TOwnMemoClipboard::Binds(Event);
 }
