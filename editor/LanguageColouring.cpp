@@ -119,15 +119,18 @@ void TLanguageColouring::UseLanguageRules() {
 void TLanguageColouring::UseClassicRules() {
     IdleLexer->stop();
     Memo.SetOnDraw(nullptr);
-    Memo.SetOnCaretLineOnly(nullptr);
     Memo.SetColorLimMax(0);
     TDrawRules Rules;
     LoadJSEditorRules(Rules, CurrentScheme);
+    Spanning = std::make_unique<TSpanningKeys>(Rules);
+    ClassicEdits = 0;
+    Memo.SetOnCaretLineOnly([this](TColorMemoBase&) { return ClassicEditsKeptToTheirLine(); });
     Memo.SetColorRules(&Rules);
     UpdateBracketMarks();
 }
 
-void TLanguageColouring::TextChanged(int Offset, int, int Added) {
+void TLanguageColouring::TextChanged(int Offset, int Removed, int Added) {
+    if (Current == TMode::Classic) NoteClassicEdit(Offset, Removed, Added);
     LastLine = -1;
     MatchLine = -1;
     DropSnapshot();
@@ -143,6 +146,34 @@ void TLanguageColouring::DropSnapshot() {
     Snapshot = std::u16string();
     SnapshotAt = -1;
     Sequential = 0;
+}
+
+void TLanguageColouring::NoteClassicEdit(int Offset, int Removed, int Added) {
+    ++ClassicEdits;
+    if (Removed != 0 || Added != 1 || Memo.LineOfOffset(Offset) != Memo.CursorLine()) {
+        ClassicKept = false;
+        return;
+    }
+    // The typed character and its neighbours; a line break beside it is no
+    // character of a key.
+    const std::int32_t At = Memo.PosOfOffset(Offset);
+    const std::int32_t From = std::max(At - 1, 0);
+    const std::u16string Around = Memo.GetTextRange(From, At + 2 - From);
+    const auto CharAt = [&](std::int32_t Pos) -> char16_t {
+        if (Pos < From || Pos - From >= std::int32_t(Around.size())) return 0;
+        const char16_t C = Around[std::size_t(Pos - From)];
+        return C == u'\r' || C == u'\n' ? 0 : C;
+    };
+    if (!Spanning || At - From >= std::int32_t(Around.size()) ||
+        !Spanning->KeepsToItsLine(Around[std::size_t(At - From)], CharAt(At - 1), CharAt(At + 1)))
+        ClassicKept = false;
+}
+
+bool TLanguageColouring::ClassicEditsKeptToTheirLine() {
+    const bool Kept = ClassicEdits > 0 && ClassicKept;
+    ClassicEdits = 0;
+    ClassicKept = true;
+    return Kept;
 }
 
 void TLanguageColouring::ReadLine(std::int32_t Line, std::u16string& Out) {

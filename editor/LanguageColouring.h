@@ -14,6 +14,7 @@
 #include "JsLineIndex.h"
 #include "JsOutline.h"
 #include "KeyDescr.h"
+#include "SpanningKeys.h"
 
 class QTimer;
 class TColorMemoBase;
@@ -56,6 +57,11 @@ class TLanguageColouring : public QObject {
     void UseLanguageRules();
     void UseClassicRules();
     void TextChanged(int Offset, int Removed, int Added);
+    // Whether the edits since the last call changed the classic colours of
+    // their own line alone: each typed one character on the caret's line
+    // that no key spanning lines can take in.
+    void NoteClassicEdit(int Offset, int Removed, int Added);
+    bool ClassicEditsKeptToTheirLine();
     void ReadLine(std::int32_t Line, std::u16string& Out);
     void DropSnapshot();
     // The keys of the scanned text, which starts at the start of a line.
@@ -87,4 +93,7 @@ class TLanguageColouring : public QObject {
     std::vector<TJsClass> MatchClasses;
     std::unique_ptr<TBracketMarks> Marks;
     std::unique_ptr<TSchemeWatch> SchemeWatch;
+    std::unique_ptr<TSpanningKeys> Spanning;  // the classic rules', while they colour
+    int ClassicEdits = 0;
+    bool ClassicKept = true;
 };

@@ -14,6 +14,7 @@
 #include "JsLexer.h"
 #include "JsPalette.h"
 #include "LanguageColouring.h"
+#include "OwnColorMemo.h"
 
 namespace {
 
@@ -156,6 +157,54 @@ TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingCha
     QTest::qWait(150);
     EXPECT_GT(CommentInk(1), 3);
     EXPECT_GT(CommentInk(2), 3);
+}
+
+// The classic rules skip the pause's look at the other lines only while no
+// character typed could open or close a comment: one beside a comment mark
+// counts too.
+TEST(LanguageColouringTest, InTheClassicColouringAPauseRecoloursTheLinesACommentMarkReaches) {
+    QApplication::setCursorFlashTime(0);
+    QWidget Host;
+    TOwnColorMemo Memo(&Host);
+    QFont Font("Courier New");
+    Font.setPixelSize(12);
+    Memo.setFont(Font);
+    Host.resize(400, 200);
+    Memo.resize(400, 200);
+    TLanguageColouring Colouring(Memo);
+    Colouring.SetMode(TLanguageColouring::TMode::Classic);
+    Memo.LoadText(u"var a = 1; /\r\nvar b = 2;\r\nvar c = 3; */");
+    Host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
+    const TColor C = ColorSetOf(TColorScheme::Light).Comment;
+    const QColor Comment(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+    // What is on screen: a grab of the widget would paint it all afresh.
+    const auto CommentInk = [&] {
+        const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));
+        const QImage Shown = Host.screen()
+                                 ->grabWindow(Host.winId(), At.x(), At.y(),
+                                              Memo.viewport()->width(), Memo.viewport()->height())
+                                 .toImage();
+        const int Top = static_cast<int>(Memo.LineTop(1));
+        int Count = 0;
+        for (int Y = Top + 2; Y < Top + 12; ++Y)
+            for (int X = 0; X < 100; ++X) Count += Shown.pixelColor(X, Y) == Comment;
+        return Count;
+    };
+    const auto Type = [&](std::int32_t Pos, Qt::Key Key) {
+        Memo.SetSelStart(Pos);
+        QTest::keyClick(&Memo, Key);
+        QTest::qWait(150);
+    };
+    QTest::qWait(100);
+    Memo.setFocus();
+    ASSERT_EQ(CommentInk(), 0);
+    Type(5, Qt::Key_X);  // "var ax": no mark
+    EXPECT_EQ(CommentInk(), 0);
+    Type(13, Qt::Key_Asterisk);  // "/*" opens a comment to line 3's "*/"
+    EXPECT_GT(CommentInk(), 3);
+    Type(13, Qt::Key_Y);  // "/y*" opens none
+    EXPECT_EQ(CommentInk(), 0);
 }
 
 }  // namespace
