@@ -114,24 +114,25 @@ TEST(LanguageColouringTest, MarksTheBracketBesideTheCaretAndItsPartnerAsTheCaret
     EXPECT_EQ(Marks(Colouring, Memo).size(), 2u);
 }
 
-// On screen, once typing pauses: a typed name leaves the next line as it
-// was, a typed comment mark recolours the lines after it.
-TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingChanged) {
-    QApplication::setCursorFlashTime(0);
-    QWidget Host;  // a memo colours only inside a window
-    TColorMemo Memo(&Host);
-    QFont Font("Courier New");
-    Font.setPixelSize(12);
-    Memo.setFont(Font);
-    Host.resize(400, 200);
-    Memo.resize(400, 200);
-    TLanguageColouring Colouring(Memo);
-    Memo.LoadText(u"var a = 1;\r\nvar b = 2;\r\nvar c = 3;");
-    Host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
-    const TColor C = JsClassColor(TJsClass::Comment, TColorScheme::Light);
-    const QColor Comment(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-    const auto CommentInk = [&](std::int32_t Line) {
+// A memo in a window of its own, with the pixels of a colour on one of its
+// lines as the screen shows them (a grab of the widget would paint it all
+// afresh).
+template <class TMemoOn>
+struct TShownMemo {
+    TShownMemo() {
+        QApplication::setCursorFlashTime(0);
+        QFont Font("Courier New");
+        Font.setPixelSize(12);
+        Memo.setFont(Font);
+        Host.resize(400, 200);
+        Memo.resize(400, 200);
+    }
+    bool Show() {
+        Host.show();
+        return QTest::qWaitForWindowExposed(&Host);
+    }
+    int Ink(std::int32_t Line, TColor C) {
+        const QColor Colour(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
         const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));
         const QImage Screen = Host.screen()
                                   ->grabWindow(Host.winId(), At.x(), At.y(),
@@ -140,8 +141,24 @@ TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingCha
         const int Top = static_cast<int>(Memo.LineTop(Line));
         int Count = 0;
         for (int Y = Top + 2; Y < Top + 12; ++Y)
-            for (int X = 0; X < 100; ++X) Count += Screen.pixelColor(X, Y) == Comment;
+            for (int X = 0; X < 100; ++X) Count += Screen.pixelColor(X, Y) == Colour;
         return Count;
+    }
+
+    QWidget Host;  // a memo colours only inside a window
+    TMemoOn Memo{&Host};
+};
+
+// On screen, once typing pauses: a typed name leaves the next line as it
+// was, a typed comment mark recolours the lines after it.
+TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingChanged) {
+    TShownMemo<TColorMemo> Shown;
+    TColorMemo& Memo = Shown.Memo;
+    TLanguageColouring Colouring(Memo);
+    Memo.LoadText(u"var a = 1;\r\nvar b = 2;\r\nvar c = 3;");
+    ASSERT_TRUE(Shown.Show());
+    const auto CommentInk = [&](std::int32_t Line) {
+        return Shown.Ink(Line, JsClassColor(TJsClass::Comment, TColorScheme::Light));
     };
     QTest::qWait(100);
     ASSERT_EQ(CommentInk(1), 0);
@@ -163,34 +180,13 @@ TEST(LanguageColouringTest, APauseRecoloursTheLinesAfterAnEditWhenTheirLexingCha
 // character typed could open or close a comment: one beside a comment mark
 // counts too.
 TEST(LanguageColouringTest, InTheClassicColouringAPauseRecoloursTheLinesACommentMarkReaches) {
-    QApplication::setCursorFlashTime(0);
-    QWidget Host;
-    TOwnColorMemo Memo(&Host);
-    QFont Font("Courier New");
-    Font.setPixelSize(12);
-    Memo.setFont(Font);
-    Host.resize(400, 200);
-    Memo.resize(400, 200);
+    TShownMemo<TOwnColorMemo> Shown;
+    TOwnColorMemo& Memo = Shown.Memo;
     TLanguageColouring Colouring(Memo);
     Colouring.SetMode(TLanguageColouring::TMode::Classic);
     Memo.LoadText(u"var a = 1; /\r\nvar b = 2;\r\nvar c = 3; */");
-    Host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
-    const TColor C = ColorSetOf(TColorScheme::Light).Comment;
-    const QColor Comment(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-    // What is on screen: a grab of the widget would paint it all afresh.
-    const auto CommentInk = [&] {
-        const QPoint At = Memo.viewport()->mapTo(&Host, QPoint(0, 0));
-        const QImage Shown = Host.screen()
-                                 ->grabWindow(Host.winId(), At.x(), At.y(),
-                                              Memo.viewport()->width(), Memo.viewport()->height())
-                                 .toImage();
-        const int Top = static_cast<int>(Memo.LineTop(1));
-        int Count = 0;
-        for (int Y = Top + 2; Y < Top + 12; ++Y)
-            for (int X = 0; X < 100; ++X) Count += Shown.pixelColor(X, Y) == Comment;
-        return Count;
-    };
+    ASSERT_TRUE(Shown.Show());
+    const auto CommentInk = [&] { return Shown.Ink(1, ColorSetOf(TColorScheme::Light).Comment); };
     const auto Type = [&](std::int32_t Pos, Qt::Key Key) {
         Memo.SetSelStart(Pos);
         QTest::keyClick(&Memo, Key);

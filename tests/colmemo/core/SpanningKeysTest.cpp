@@ -17,10 +17,10 @@ TEST(SpanningKeys, OnlyACharacterOfAPairThatSpansLinesOrBesideOneReachesOtherLin
         char16_t Typed, Before, After;
         bool Kept;
     } Cases[] = {
-        {u'x', u'a', u'b', true},   {u'x', 0, 0, true},          {u'(', u'f', u')', true},
-        {u'{', u' ', 0, true},      {u'\u20AC', u'a', 0, true},  {u'\t', 0, u'v', true},
-        {u'"', u'a', u'b', false},  {u'*', u' ', u' ', false},   {u'/', u'a', u'b', false},
-        {u'x', u'/', u'*', false},  {u'x', u'*', u'/', false},   {u'x', u'a', u'"', false},
+        {u'x', u'a', u'b', true},   {u'x', 0, 0, true},         {u'(', u'f', u')', true},
+        {u'{', u' ', 0, true},      {u'\u20AC', u'a', 0, true}, {u'\t', 0, u'v', true},
+        {u'"', u'a', u'b', false},  {u'*', u' ', u' ', false},  {u'/', u'a', u'b', false},
+        {u'x', u'/', u'*', false},  {u'x', u'*', u'/', false},  {u'x', u'a', u'"', false},
         {u'\r', u'a', u'b', false}, {u'\n', u'a', u'b', false},
     };
     for (const auto& Case : Cases)
