@@ -25,7 +25,7 @@ QString DisplayText(const std::u16string& Text) {
 void TLineLayouts::SetFont(const QFont& Value) {
     Font = Value;
     Lines.clear();
-    MeasureHeight();
+    MeasureFont();
 }
 
 void TLineLayouts::SetTabDistance(double Value) {
@@ -33,7 +33,10 @@ void TLineLayouts::SetTabDistance(double Value) {
     Lines.clear();
 }
 
-void TLineLayouts::MeasureHeight() {
+void TLineLayouts::MeasureFont() {
+    const QFontMetricsF Metrics(Font);
+    AverageWidth = Metrics.averageCharWidth();
+    Space = Metrics.horizontalAdvance(u' ');
     QTextLayout Probe(QStringLiteral("x"), Font);
     Probe.beginLayout();
     QTextLine Row = Probe.createLine();

@@ -49,6 +49,10 @@ class TLineLayouts {
     double TabDistance() const { return Tab; }
     double LineHeight() const { return Height; }
     double LineAscent() const { return Ascent; }
+    // The font's average character width and a space's advance, measured
+    // once per font: asked at every key and every painted line.
+    double AverageCharWidth() const { return AverageWidth; }
+    double SpaceWidth() const { return Space; }
 
     // The x of a cursor position of the line, from the line's text origin.
     double XOf(std::int32_t Line, std::int32_t Column);
@@ -110,13 +114,15 @@ class TLineLayouts {
     std::size_t PieceAtX(TRecord& Record, double X);
     const QTextLayout& Layout(TRecord& Record, std::size_t Piece);
     std::unique_ptr<QTextLayout> MakeLayout(std::int32_t From, std::int32_t To, double X);
-    void MeasureHeight();
+    void MeasureFont();
 
     const TTextStore& Store;
     QFont Font;
     double Tab = 80;
     double Height = 0;
     double Ascent = 0;
+    double AverageWidth = 0;
+    double Space = 0;
     std::unordered_map<std::int32_t, TRecord> Lines;
     std::int64_t Made = 0;
     std::int64_t Characters = 0;

@@ -98,7 +98,7 @@ std::vector<TOwnMemo::TLineRow> TOwnMemo::LineRows(double Top, double Bottom) co
 
 // Lines of text not yet laid out count at the average character's width.
 double TOwnMemo::WidestLine() const {
-    return std::max(WidestMeasured, LongestLine * QFontMetricsF(font()).averageCharWidth());
+    return std::max(WidestMeasured, LongestLine * Layouts.AverageCharWidth());
 }
 
 void TOwnMemo::UpdateScrollBars() {
@@ -202,7 +202,7 @@ void TOwnMemo::PaintLine(QPainter& Painter, std::int32_t Line, const QRect& Clip
                                                   QPalette::HighlightedText));
     const bool BreakSelected = Line + 1 < Text.LineCount() && SelectionStart() <= Start + Length &&
                                Start + Length < SelectionEnd();
-    const double BreakWidth = QFontMetricsF(font()).horizontalAdvance(u' ') / 2;
+    const double BreakWidth = Layouts.SpaceWidth() / 2;
     Painter.setPen(palette().color(QPalette::Text));
     const double Left = TextLeft();
     Layouts.ForEachPiece(
