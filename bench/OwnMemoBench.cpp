@@ -3,7 +3,10 @@
 // quiet, the peak memory with it open (each in a fresh child process), and
 // the processor time spent idle while the caret blinks, on a 1 MB single line
 // and on a 10 KB file, and a keystroke in the middle of the 1 MB line to its
-// repaint.
+// repaint. Beside them the highlighting memo on the own control with the
+// editor's six rules ("memo"), as the keystroke figures of the page's table
+// take it, typing back to back at the top, middle and end of a 10 KB and a
+// 9 MB script until the key is painted.
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -19,6 +22,9 @@
 #include "BenchWindow.h"
 #include "ChildPeak.h"
 #include "DocumentSize.h"
+#include "DrawRules.h"
+#include "JSEditorRules.h"
+#include "OwnColorMemo.h"
 #include "OwnMemo.h"
 
 using namespace std::chrono_literals;
@@ -28,6 +34,7 @@ namespace {
 constexpr const char* ChildFlag = "--child";
 constexpr const char* Own = "own";
 constexpr const char* Bare = "bare";
+constexpr const char* Memo = "memo";
 
 std::unique_ptr<TOwnMemo> ShowOwnMemo() {
     auto Memo = std::make_unique<TOwnMemo>();
@@ -50,28 +57,56 @@ void OpenInOwn(TOwnMemo& Memo, const std::string& Path) {
                                       static_cast<std::size_t>(Text.size())));
 }
 
-// One control of either kind, shown with the focus, and how it opens a file.
+// One control of any kind, shown with the focus, and how it opens a file.
 struct TShown {
-    std::unique_ptr<QWidget> Widget;
+    std::unique_ptr<QWidget> Widget;      // the control, or the window holding it
+    QAbstractScrollArea* Area = nullptr;  // the control
     std::function<void(const std::string&)> Open;
+    // A position inside a line at the place, where typing changes that line only.
+    std::function<int(TPlace)> PositionAt;
     // Moves the caret to a position of the text and scrolls it into view.
     std::function<void(int)> PlaceCaret;
 };
 
+TShown ShowOnContract(std::unique_ptr<QWidget> Widget, TOwnMemo& Control) {
+    return {std::move(Widget), &Control,
+            [&Control](const std::string& Path) { OpenInOwn(Control, Path); },
+            [&Control](TPlace Place) { return TypingPosition(Control, Place); },
+            [&Control](int Pos) {
+                Control.SetSelStart(Pos);
+                Control.SetSelLength(0);
+            }};
+}
+
+// The memo colours only inside a window: it sits in one of its own.
+TShown ShowColorMemo() {
+    auto Host = std::make_unique<QWidget>();
+    Host->resize(TextAreaSize());
+    auto* Shown = new TOwnColorMemo(Host.get());
+    QFont Font("Courier New");
+    Font.setPixelSize(12);
+    Shown->setFont(Font);
+    Shown->resize(TextAreaSize());
+    TDrawRules Rules;
+    LoadJSEditorRules(Rules);
+    Shown->SetColorRules(&Rules);
+    ShowActive(*Host);
+    Shown->setFocus();
+    return ShowOnContract(std::move(Host), *Shown);
+}
+
 TShown Show(const std::string& Kind) {
+    if (Kind == Memo) return ShowColorMemo();
     if (Kind == Own) {
-        std::unique_ptr<TOwnMemo> Memo = ShowOwnMemo();
-        TOwnMemo* Raw = Memo.get();
-        return {std::move(Memo), [Raw](const std::string& Path) { OpenInOwn(*Raw, Path); },
-                [Raw](int Pos) {
-                    Raw->SetSelStart(Pos);
-                    Raw->SetSelLength(0);
-                }};
+        std::unique_ptr<TOwnMemo> Shown = ShowOwnMemo();
+        TOwnMemo& Control = *Shown;
+        return ShowOnContract(std::move(Shown), Control);
     }
     std::unique_ptr<QPlainTextEdit> Edit = ShowBareEdit();
     Edit->setFocus();
     QPlainTextEdit* Raw = Edit.get();
-    return {std::move(Edit), [Raw](const std::string& Path) { OpenInBare(*Raw, Path); },
+    return {std::move(Edit), Raw, [Raw](const std::string& Path) { OpenInBare(*Raw, Path); },
+            [Raw](TPlace Place) { return TypingPosition(*Raw->document(), Place); },
             [Raw](int Pos) {
                 QTextCursor Cursor = Raw->textCursor();
                 Cursor.setPosition(Pos);
@@ -79,6 +114,25 @@ TShown Show(const std::string& Kind) {
                 Raw->ensureCursorVisible();
             }};
 }
+
+// Counts the paints of a viewport.
+class TPaintCount : public QObject {
+  public:
+    explicit TPaintCount(QWidget& Viewport) { Viewport.installEventFilter(this); }
+    // Processes events until a paint after the Seen'th; false when none came.
+    bool WaitBeyond(int Seen) {
+        for (int Round = 0; Round < 1000 && Count <= Seen; ++Round)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return Count > Seen;
+    }
+    int Count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) ++Count;
+        return false;
+    }
+};
 
 double CpuSeconds(std::chrono::nanoseconds Time) {
     return std::chrono::duration<double>(Time).count();
@@ -139,16 +193,38 @@ void KeysAtPace(benchmark::State& State, const std::string& Kind, const std::str
     TShown Control = Show(Kind);
     Control.Open(Path);
     RunUntilQuiet();
-    if (auto* Memo = dynamic_cast<TOwnMemo*>(Control.Widget.get()))
-        Control.PlaceCaret(TypingPosition(*Memo, TPlace::Middle));
-    else if (auto* Edit = dynamic_cast<QPlainTextEdit*>(Control.Widget.get()))
-        Control.PlaceCaret(TypingPosition(*Edit->document(), TPlace::Middle));
+    Control.PlaceCaret(Control.PositionAt(TPlace::Middle));
     RunUntilQuiet();
     for (auto _ : State) {
         const std::chrono::nanoseconds Before = ProcessCpu();
         QTest::keyClick(Control.Widget.get(), 'x');
         RunLoopFor(150ms);
         State.SetIterationTime(CpuSeconds(ProcessCpu() - Before));
+    }
+}
+
+// One character typed inside a line, until the control has painted it; the
+// character is taken back out of the timing, so every key meets the same line.
+void KeystrokeToPaint(benchmark::State& State, const std::string& Kind, const std::string& Path,
+                      TPlace Place) {
+    TShown Control = Show(Kind);
+    Control.Open(Path);
+    RunUntilQuiet();
+    Control.PlaceCaret(Control.PositionAt(Place));
+    RunUntilQuiet();
+    TPaintCount Paints(*Control.Area->viewport());
+    for (auto _ : State) {
+        const int Seen = Paints.Count;
+        QTest::keyClick(Control.Area, 'x');
+        if (!Paints.WaitBeyond(Seen)) {
+            State.SkipWithError("the keystroke painted nothing");
+            break;
+        }
+        State.PauseTiming();
+        const int Typed = Paints.Count;
+        QTest::keyClick(Control.Area, Qt::Key_Backspace);
+        Paints.WaitBeyond(Typed);
+        State.ResumeTiming();
     }
 }
 
@@ -216,6 +292,17 @@ void Register(TDocumentCache&, TCorpusFiles& Files) {
             ->UseRealTime()
             ->Iterations(Kind == Own ? 200 : 10);
     }
+    for (const TDocumentSize& Size : {TDocumentSize{"10KB", 10 * KB}, TDocumentSize{"9MB", 9 * MB}})
+        for (const TPlace Place : {TPlace::Top, TPlace::Middle, TPlace::End})
+            for (const std::string Kind : {Memo, Bare})
+                benchmark::RegisterBenchmark(
+                    ("OwnMemoKeystroke/" + Kind + "/" + PlaceName(Place) + "/" + Size.Label)
+                        .c_str(),
+                    [&Files, Kind, Place, Size](benchmark::State& State) {
+                        KeystrokeToPaint(State, Kind, Files.Path({.Bytes = Size.Bytes}), Place);
+                    })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(300);
 }
 
 }  // namespace
