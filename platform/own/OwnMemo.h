@@ -6,8 +6,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ControlEvents.h"
@@ -283,6 +285,13 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     std::int32_t WordRightOf(std::int32_t Pos) const;
     std::int32_t WordEndOf(std::int32_t Pos) const;
     void SelectWordAt(QPointF Point);
+    // The word holding the character at Column of Line, as store positions
+    // [first, second); past the line's end its last character; empty on an
+    // empty line.
+    std::pair<std::int32_t, std::int32_t> WordAround(std::int32_t Line, int Column) const;
+    // Selects from the word a double click took to the word at Line and
+    // Column, whole words at both ends.
+    void SelectWordsTo(std::int32_t Line, int Column);
     bool TripleClickDue(QPointF Point) const;
     bool IsTripleClick(QPointF Point);
     void DragTo(QPointF Point);
@@ -321,6 +330,8 @@ class TOwnMemo : public QAbstractScrollArea, public virtual TTextArea, public vi
     // Whoever paints over the control draws the caret.
     bool CaretHidden = false;
     bool Selecting = false;
+    // While a drag that began with a double click goes on: the word it took.
+    std::optional<std::pair<std::int32_t, std::int32_t>> WordDrag;
     bool CaretShown = false;
     QTimer BlinkTimer;
     // Runs only while a drag selection holds the pointer outside the view.

@@ -288,12 +288,29 @@ std::int32_t TOwnMemo::WordEndOf(std::int32_t Pos) const {
 
 void TOwnMemo::SelectWordAt(QPointF Point) {
     const std::int32_t Line = VisibleLineAt(Point.y());
+    const auto [From, To] = WordAround(Line, Layouts.ColumnAt(Line, Point.x() - TextLeft(), true));
+    if (From < To) SelectStorePositions(From, To);
+}
+
+void TOwnMemo::SelectWordsTo(std::int32_t Line, int Column) {
+    const auto [First, Last] = *WordDrag;
+    const auto [From, To] = WordAround(Line, Column);
+    if (From >= To) return;
+    if (From < First)
+        SelectStorePositions(Last, From);
+    else if (To > Last)
+        SelectStorePositions(First, To);
+    else
+        SelectStorePositions(First, Last);
+}
+
+std::pair<std::int32_t, std::int32_t> TOwnMemo::WordAround(std::int32_t Line, int Column) const {
     const std::int32_t Start = Text.LineStart(Line);
     const std::u16string Chars = Text.LineText(Line);
     const int Length = int(Chars.size());
-    if (Length == 0) return;
+    if (Length == 0) return {Start, Start};
     // Past the line's end the pointer counts as over its last character.
-    const int At = std::clamp(Layouts.ColumnAt(Line, Point.x() - TextLeft(), true), 0, Length - 1);
+    const int At = std::clamp(Column, 0, Length - 1);
     int From = At;
     int To = At + 1;
     if (BreakProc) {
@@ -311,7 +328,7 @@ void TOwnMemo::SelectWordAt(QPointF Point) {
         Finder.setPosition(At);
         To = int(std::max<qsizetype>(Finder.toNextBoundary(), At + 1));
     }
-    SelectStorePositions(Start + From, Start + To);
+    return {Start + From, Start + To};
 }
 
 // --- erasing ---------------------------------------------------------------------------
@@ -359,6 +376,7 @@ void TOwnMemo::mousePressEvent(QMouseEvent* Event) {
     SelectStorePositions(Event->modifiers() & Qt::ShiftModifier ? Anchor : At, At);
     Goal.reset();
     Selecting = true;
+    WordDrag.reset();
 }
 
 void TOwnMemo::mouseMoveEvent(QMouseEvent* Event) {
@@ -374,6 +392,11 @@ void TOwnMemo::DragTo(QPointF Point) {
     const QRectF View = viewport()->rect();
     if (View.contains(Point)) {
         ScrollTimer.stop();
+        if (WordDrag) {
+            const std::int32_t Line = VisibleLineAt(Point.y());
+            SelectWordsTo(Line, Layouts.ColumnAt(Line, Point.x() - TextLeft(), true));
+            return;
+        }
         SelectStorePositions(Anchor, StorePosAt(Point));
         return;
     }
@@ -387,20 +410,26 @@ void TOwnMemo::AutoScroll() {
     if (DragPoint.y() < 0) Line = std::max(FirstVisibleLine() - 1, 0);
     if (DragPoint.y() >= Height) Line = std::min(LastVisibleLine() + 1, Text.LineCount() - 1);
     const std::int32_t Column = Layouts.ColumnAt(Line, DragPoint.x() - TextLeft());
-    SelectStorePositions(Anchor, Text.LineStart(Line) + Column);
+    if (WordDrag)
+        SelectWordsTo(Line, Column);
+    else
+        SelectStorePositions(Anchor, Text.LineStart(Line) + Column);
     ensureCursorVisible();
 }
 
 void TOwnMemo::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(Event);
     Selecting = false;
+    WordDrag.reset();
     ScrollTimer.stop();
 }
 
 void TOwnMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(Event);
     SelectWordAt(Event->position());
-    Selecting = false;
+    // The button is still down: a drag from here goes by whole words.
+    Selecting = SelLength() > 0;
+    if (Selecting) WordDrag = std::pair(SelectionStart(), SelectionEnd());
     DoubleClicked.start();
     DoubleClickPoint = Event->position();
 }

@@ -702,6 +702,38 @@ TEST_P(EditControlWordTest, WithoutAProcedureADoubleClickSelectsQtsWord) {
     }
 }
 
+// Holding the button after a double click and dragging extends the
+// selection by whole words, either way from the word first taken. (Qt's
+// control extends forward only past a procedure's word.)
+class OwnMemoWordTest : public TWordFixture {
+  protected:
+    OwnMemoWordTest() : TWordFixture(TKind::OwnMemo) {}
+};
+
+TEST_F(OwnMemoWordTest, ADragAfterADoubleClickSelectsWholeWords) {
+    QWidget& View = *Area.viewport();
+    const auto Send = [&](QEvent::Type Type, int Pos, Qt::MouseButtons Held) {
+        QMouseEvent Event(Type, PointOf(Pos), View.mapToGlobal(PointOf(Pos)),
+                          Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Held, {});
+        QApplication::sendEvent(&View, &Event);
+    };
+    const struct {
+        int To;
+        int SelStart;
+        int SelLength;
+    } Drags[] = {{15, 6, 10}, {0, 0, 10}, {8, 6, 4}};
+    for (const auto& Drag : Drags) {
+        QTest::mouseClick(&View, Qt::LeftButton, {}, PointOf(7));
+        Send(QEvent::MouseButtonPress, 7, Qt::LeftButton);
+        Send(QEvent::MouseButtonDblClick, 7, Qt::LeftButton);
+        Send(QEvent::MouseMove, Drag.To, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, Drag.To, Qt::NoButton);
+        EXPECT_EQ(Memo.SelStart(), Drag.SelStart) << "to " << Drag.To;
+        EXPECT_EQ(Memo.SelLength(), Drag.SelLength) << "to " << Drag.To;
+        QTest::qWait(QApplication::doubleClickInterval() + 10);  // no triple click next
+    }
+}
+
 TEST_P(EditControlWordTest, ATripleClickSelectsTheLine) {
     DoubleClick(20);
     QTest::mousePress(Area.viewport(), Qt::LeftButton, {}, PointOf(20));
