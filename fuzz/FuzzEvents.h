@@ -32,10 +32,13 @@ class TFuzzEvents {
         return [this](TColorRule&, std::string_view, std::span<TKeyDescr> A, int& Count) {
             std::copy_n(Records.begin(), std::min(Records.size(), A.size()), A.begin());
             Count = ItemsCount;
+            Left.assign(A.begin(), A.end());
         };
     }
 
     int Count() const { return ItemsCount; }
+    // The buffer as the last call left it: what the scanner reads keys from.
+    const std::vector<TKeyDescr>& LeftRecords() const { return Left; }
 
   private:
     static std::int32_t ConsumePosition(FuzzedDataProvider& Input) {
@@ -51,4 +54,5 @@ class TFuzzEvents {
 
     std::vector<TKeyDescr> Records;
     int ItemsCount = 0;
+    mutable std::vector<TKeyDescr> Left;
 };

@@ -113,11 +113,11 @@ std::vector<TKeyDescr> EventKeys(const TColorRule& Rule, const TFakeRuleHost& Ow
                                  const TFuzzEvents& Events, const TScan& Scan) {
     std::vector<TKeyDescr> Keys;
     if (!Owner.DrawHandler) return Keys;
-    const auto Count =
-        std::min<std::size_t>(std::max(Events.Count(), 0), Owner.EventRecords.size());
+    const std::vector<TKeyDescr>& Left = Events.LeftRecords();
+    const auto Count = std::min<std::size_t>(std::max(Events.Count(), 0), Left.size());
     const auto Length = static_cast<std::int32_t>(Scan.Text.size());
     for (std::size_t I = 0; I < Count; ++I) {
-        const TKeyDescr& R = Owner.EventRecords[I];
+        const TKeyDescr& R = Left[I];
         if (R.StartPos < 0 || R.EndPos < R.StartPos || R.EndPos >= Length) continue;
         Keys.push_back({R.StartPos + Scan.Pos, R.EndPos + Scan.Pos, R.Color,
                         R.ZOrder != 0 ? R.ZOrder : Rule.ZOrder(), false});
@@ -160,6 +160,11 @@ void CheckKeys(const TColorRule& Rule, const TScan& Scan, const TKeyDescrList& L
     FUZZ_CHECK(static_cast<int>(Expected.size()) == Next - First);
     for (int K = First; K < Next; ++K)
         FUZZ_CHECK(SameKey(List[K], Expected[static_cast<std::size_t>(K - First)]));
+    // The records the handler reported are cleared for the next call.
+    const auto Reported =
+        std::min<std::size_t>(std::max(Events.Count(), 0), Owner.EventRecords.size());
+    for (std::size_t I = 0; Owner.DrawHandler && I < Reported; ++I)
+        FUZZ_CHECK(SameKey(Owner.EventRecords[I], TKeyDescr{}));
 }
 
 }  // namespace
